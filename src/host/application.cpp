@@ -1,0 +1,56 @@
+#include "host/application.h"
+
+#include <QApplication>
+#include <cstdio>
+#include <cstdlib>
+#include <unistd.h>
+
+#include "host/launch_options.h"
+#include "host/main_window.h"
+
+namespace kestrilon {
+namespace {
+
+std::string Own_Executable_Path(const char* argv0) {
+    char buffer[4096];
+    ssize_t length = readlink("/proc/self/exe", buffer, sizeof buffer - 1);
+    if (length > 0) return std::string(buffer, static_cast<std::size_t>(length));
+    return argv0 ? argv0 : "";
+}
+
+// Qt's own diagnostics would mix with the program's standard error, which the
+// console contract fixes exactly; they stay available with KESTRILON_QT_MESSAGES=1.
+void Quiet_Qt_Messages(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type == QtFatalMsg || std::getenv("KESTRILON_QT_MESSAGES") != nullptr)
+        std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
+}
+
+} // namespace
+
+int Run_Application(int argc, char** argv) {
+    std::vector<std::string> arguments(argv + 1, argv + argc);
+    Launch_Options options = Parse_Launch_Options(arguments);
+    if (options.Show_Help) {
+        std::fputs(Launch_Usage().c_str(), stdout);
+        return 0;
+    }
+    if (!options.Error.empty()) {
+        std::fprintf(stderr, "kestrilon: %s\n%s", options.Error.c_str(), Launch_Usage().c_str());
+        return 2;
+    }
+    // Without a display Qt aborts: console runs choose the offscreen platform
+    // themselves unless the caller chose one.
+    if (options.Console && std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+
+    if (options.Console) qInstallMessageHandler(Quiet_Qt_Messages);
+
+    QApplication application(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    TForm1 main_window(options, Own_Executable_Path(argc > 0 ? argv[0] : nullptr));
+    if (main_window.Host().Terminate_Requested()) return main_window.Host().Exit_Status();
+    TForm2 start_window(main_window);
+    const int status = QApplication::exec();
+    return main_window.Host().Terminate_Requested() ? main_window.Host().Exit_Status() : status;
+}
+
+} // namespace kestrilon

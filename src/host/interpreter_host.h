@@ -1,0 +1,31 @@
+#pragma once
+// The front end of a real interpreter process: message boxes or the console,
+// the editor channel, and the application's end.
+#include "host/host_services.h"
+
+namespace kestrilon {
+
+class Interpreter_Host : public Host_Services {
+  public:
+    explicit Interpreter_Host(bool console) : Console(console) {}
+
+    void Show_Error_Box(const std::string& text) override;
+    void Send_To_Editor(const std::string& text) override;
+    void Request_Terminate(int exit_status) override;
+    void Process_Pending_Events() override;
+
+    bool Is_Console() const { return Console; }
+    bool Terminate_Requested() const { return Terminating; }
+    int Exit_Status() const { return Status; }
+
+  private:
+    bool Console;
+    bool Terminating = false;
+    int Status = 0;
+};
+
+// One line of text (Windows-1252) on standard error / output, as UTF-8.
+void Write_Console_Error_Line(const std::string& text);
+void Write_Console_Output(const std::string& text);
+
+} // namespace kestrilon

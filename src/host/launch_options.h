@@ -1,0 +1,24 @@
+#pragma once
+// Interpreter options. They start with "--", come before the program file and
+// are never seen by the program as parameters.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace kestrilon {
+
+struct Launch_Options {
+    bool Console = false;
+    std::string Events_File;
+    std::string Screenshot_File;
+    std::optional<std::uint32_t> Seed;
+    std::vector<std::string> Parameters; // what the program sees; the first is the program file
+    std::string Error;                   // non-empty when the command line is not usable
+    bool Show_Help = false;
+};
+
+Launch_Options Parse_Launch_Options(const std::vector<std::string>& arguments); // without argv[0]
+std::string Launch_Usage();
+
+} // namespace kestrilon

@@ -1,0 +1,97 @@
+#include "host/main_window.h"
+
+#include <QCoreApplication>
+
+#include "host/appended_program.h"
+#include "host/program_loader.h"
+#include "host/run_program.h"
+#include "platform/editor_channel.h"
+#include "platform/windows1252.h"
+
+namespace kestrilon {
+
+TForm1::TForm1(const Launch_Options& options, const std::string& executable_path)
+    : Host_(options.Console), Executable_Path(executable_path) {
+    Run_State_.Host = &Host_;
+    Start_Up(options);
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::Start_Up(const Launch_Options& options) {
+    Run_State& run = Run_State_;
+    run.Source_Lines.clear();
+    run.Statement_Lines.clear();
+    run.Statement_Line_Numbers.clear();
+    run.Program_Running = false;
+    run.Run_Requested = false;
+    Start_Timer_.setInterval(300);
+    connect(&Start_Timer_, &QTimer::timeout, this, &TForm1::Start_Timer_Tick);
+    setWindowTitle(QString::fromLatin1(Interpreter_Caption));
+    run.Decimal_Separator = '.';
+    run.Stand_Alone = false;
+    run.Decimal_Point_Ok = true; // "0.5" always converts: our conversions never follow the locale
+    run.Message_Language = 1;
+    run.Program_Parameters = options.Parameters;
+
+    if (Read_Appended_Program(Executable_Path, run.Source_Lines)) run.Stand_Alone = true;
+
+    if (options.Parameters.size() == 1) {
+        std::vector<std::string> lines;
+        std::string error;
+        if (Load_Program_File(options.Parameters[0], lines, error)) {
+            run.Source_Lines = std::move(lines);
+            run.Stand_Alone = true;
+        } else {
+            // A program that cannot be read must not leave a process waiting for nothing.
+            run.Stand_Alone = true;
+            Host_.Show_Error_Box(error);
+            Host_.Request_Terminate(1);
+        }
+    }
+
+    if (!run.Stand_Alone && !Host_.Is_Console()) {
+        auto* receiver = new Program_Receiver(this);
+        std::string error;
+        if (receiver->Listen(error)) {
+            Receiver = receiver;
+            connect(receiver, &Program_Receiver::Program_Received, this, &TForm1::Accept_Editor_Program);
+        } else {
+            delete receiver;
+            Write_Console_Error_Line("kestrilon: cannot listen for the editor: " + error);
+        }
+    }
+    Start_Timer_.start();
+}
+
+void TForm1::Accept_Editor_Program(quint32 data_kind, const QByteArray& bytes) {
+    Run_State& run = Run_State_;
+    if (run.Program_Running || data_kind != 40) return;
+    setGeometry(0, 0, 320, 240);
+    show();
+    run.Program_Running = true;
+    run.Source_Lines = Split_Text_Lines(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    run.Statement_Lines.clear();
+    run.Statement_Line_Numbers.clear();
+    run.Run_Requested = true;
+}
+
+void TForm1::Start_Timer_Tick() {
+    if (!Run_State_.Run_Requested || Host_.Terminate_Requested()) return;
+    Run_State_.Run_Requested = false;
+    Run_Program(Run_State_);
+}
+
+TForm2::TForm2(TForm1& main_window) {
+    hide();
+    if (!main_window.Run().Stand_Alone || main_window.Host().Terminate_Requested()) return;
+    main_window.show();
+    // Started from the event loop, so that a request to terminate can end it.
+    QTimer::singleShot(0, &main_window, [&main_window] {
+        Run_Program(main_window.Run());
+        Interpreter_Host& host = main_window.Host();
+        if (host.Is_Console() && !host.Terminate_Requested()) host.Request_Terminate(0);
+    });
+}
+
+} // namespace kestrilon

@@ -1,0 +1,51 @@
+#pragma once
+// FORM0, the interpreter's main window. It owns the run state, performs the
+// start-up steps, accepts programs from the editor and starts runs on the
+// ticks of its start timer.
+#include <QTimer>
+#include <QWidget>
+#include <memory>
+
+#include "host/interpreter_host.h"
+#include "host/launch_options.h"
+#include "host/run_state.h"
+
+namespace kestrilon {
+
+class Program_Receiver;
+
+class TForm1 : public QWidget {
+    Q_OBJECT
+  public:
+    TForm1(const Launch_Options& options, const std::string& executable_path);
+    ~TForm1() override;
+
+    Run_State& Run() { return Run_State_; }
+    Interpreter_Host& Host() { return Host_; }
+    QTimer& Start_Timer() { return Start_Timer_; }
+    bool Listening_For_Editor() const { return Receiver != nullptr; }
+
+    // Editor program message: accepted only with data kind 40 and while no
+    // editor program is running.
+    void Accept_Editor_Program(quint32 data_kind, const QByteArray& bytes);
+    void Start_Timer_Tick();
+
+  private:
+    void Start_Up(const Launch_Options& options);
+
+    Interpreter_Host Host_;
+    Run_State Run_State_;
+    QTimer Start_Timer_;
+    std::string Executable_Path;
+    Program_Receiver* Receiver = nullptr;
+};
+
+// The hidden second window: once both windows exist it starts a stand-alone
+// (appended or command-line) program.
+class TForm2 : public QWidget {
+    Q_OBJECT
+  public:
+    explicit TForm2(TForm1& main_window);
+};
+
+} // namespace kestrilon

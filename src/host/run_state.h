@@ -1,0 +1,79 @@
+#pragma once
+// The whole state of one interpreter: loaded text, prepared statements, the
+// loop position, error state and every subsystem's tables. One object, owned
+// by the main window, so that tests can build, reset and inspect a complete
+// interpreter without any window.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "host/host_services.h"
+#include "host/label_table.h"
+#include "statements/sub_table.h"
+#include "values/evaluator_state.h"
+#include "values/variable_store.h"
+
+namespace kestrilon {
+
+inline constexpr const char* Interpreter_Caption = "KESTRILON V 0.9.26i4";
+
+struct Run_State {
+    Host_Services* Host = nullptr; // never null once the run state is in use
+
+    // Program text as loaded, and as prepared into one statement per entry.
+    std::vector<std::string> Source_Lines;
+    std::vector<std::string> Statement_Lines;
+    std::vector<std::string> Statement_Line_Numbers; // 1-based source line, as text
+
+    // Start-up flags.
+    bool Stand_Alone = false;
+    bool Run_Requested = false;
+    bool Program_Running = false;
+    bool Decimal_Point_Ok = true;
+    std::vector<std::string> Program_Parameters; // command-line parameters the program sees
+
+    // Execution loop and recognition.
+    int Current_Index = 0;
+    int Last_Index = -1;
+    std::string Current_Statement;
+    std::string Statement_As_Written;
+    int Statement_Code = 0;
+    std::string Argument_1, Argument_2, Argument_3, Argument_4, Argument_5;
+    bool Parameter_Count_Error = false;
+    bool Stop_Flag = false;
+    bool Reexecute_Flag = false;
+
+    // Trace file of TRACE_ON.
+    bool Trace_On = false;
+    std::FILE* Trace_File = nullptr;
+
+    // Errors. Message_Language survives every run reset.
+    int Message_Language = 1; // 1 English, 2 French
+    std::string Error_Message;
+    std::string Error_Detail;
+    bool On_Error_Active = false;
+    int Error_Handler_Index = 0;
+    int Error_Number = 0;
+    std::string Error_Line;
+
+    // Evaluator.
+    bool Expression_Error = false;
+    char Decimal_Separator = '.'; // SEPARATOR_IS_POINT / SEPARATOR_IS_COMMA
+    Evaluator_State Evaluator;
+
+    // SUB machinery (local-first variable lookup reads these).
+    bool Inside_Sub = false;
+    std::string Current_Sub_Name;
+    std::vector<Tableau_Sub> Sub_Table; // slot 0 unused
+
+    // Tables.
+    Variable_Store Variables;
+    Label_Store Labels;
+
+    Run_State() = default;
+    Run_State(const Run_State&) = delete;
+    Run_State& operator=(const Run_State&) = delete;
+    ~Run_State();
+};
+
+} // namespace kestrilon

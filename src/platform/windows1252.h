@@ -1,0 +1,21 @@
+#pragma once
+// Windows-1252 text at the edges of the interpreter. Inside, every text is a
+// byte string in this code page; Qt, the console and file names use Unicode.
+#include <QString>
+#include <string>
+#include <string_view>
+
+namespace kestrilon {
+
+QString Cp1252_To_QString(std::string_view text);
+// Characters outside the code page become '?'.
+std::string QString_To_Cp1252(const QString& text);
+
+std::string Cp1252_To_Utf8(std::string_view text);
+std::string Utf8_To_Cp1252(std::string_view utf8);
+
+// True when the bytes are valid UTF-8 and hold at least one non-ASCII character:
+// such a file was written by a Unicode editor and is converted on load.
+bool Is_Non_Ascii_Utf8(std::string_view bytes);
+
+} // namespace kestrilon

@@ -1,0 +1,5 @@
+#pragma once
+// Evaluator work state: filled in by the evaluator work.
+namespace kestrilon {
+struct Evaluator_State {};
+} // namespace kestrilon

@@ -1,0 +1,5 @@
+#pragma once
+// Variable store: filled in by the variable store work.
+namespace kestrilon {
+struct Variable_Store {};
+} // namespace kestrilon
