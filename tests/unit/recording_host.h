@@ -1,0 +1,27 @@
+#pragma once
+// A host for tests: records what the run shows, sends and asks for.
+#include <string>
+#include <vector>
+
+#include "host/host_services.h"
+
+namespace kestrilon {
+
+class Recording_Host : public Host_Services {
+  public:
+    std::vector<std::string> Boxes;
+    std::vector<std::string> Editor_Texts;
+    int Terminate_Requests = 0;
+    int Last_Exit_Status = -1;
+    int Event_Passes = 0;
+
+    void Show_Error_Box(const std::string& text) override { Boxes.push_back(text); }
+    void Send_To_Editor(const std::string& text) override { Editor_Texts.push_back(text); }
+    void Request_Terminate(int status) override {
+        ++Terminate_Requests;
+        Last_Exit_Status = status;
+    }
+    void Process_Pending_Events() override { ++Event_Passes; }
+};
+
+} // namespace kestrilon
