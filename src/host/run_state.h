@@ -9,6 +9,7 @@
 
 #include "host/host_services.h"
 #include "host/label_table.h"
+#include "host/structure_tables.h"
 #include "statements/sub_table.h"
 #include "values/evaluator_state.h"
 #include "values/variable_store.h"
@@ -69,6 +70,7 @@ struct Run_State {
     // Tables.
     Variable_Store Variables;
     Label_Store Labels;
+    Structure_Tables Structures;
 
     Run_State() = default;
     Run_State(const Run_State&) = delete;

@@ -1,0 +1,30 @@
+#include "statements/real_to_integer.h"
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "host/statement_fault.h"
+
+namespace kestrilon {
+namespace {
+
+std::int32_t Checked(double rounded, double original) {
+    // The double is rounded directly: going through single precision first would
+    // lose the low bits of integers above 2^24.
+    if (!(rounded >= -2147483648.0 && rounded <= 2147483647.0))
+    {
+        char text[64];
+        std::snprintf(text, sizeof text, "%.15g", original);
+        Raise_Fault(std::string("'") + text + "' is not a valid integer value");
+    }
+    return static_cast<std::int32_t>(rounded);
+}
+
+} // namespace
+
+std::int32_t Real_To_Integer(double value) { return Checked(std::nearbyint(value), value); }
+
+std::int32_t Real_To_Integer_Truncated(double value) { return Checked(std::trunc(value), value); }
+
+} // namespace kestrilon
