@@ -1,14 +1,23 @@
 #pragma once
-// The program (and data resources) carried at the end of a stand-alone
-// executable. See docs/stand-alone-executables.md for the layout.
+// The program carried at the end of a stand-alone executable. See
+// docs/stand-alone-executables.md for the layout.
 #include <string>
 #include <vector>
 
 namespace kestrilon {
 
-// Reads the program block at the end of the file. Returns false when the file
-// carries none (no trailer tag), or when the block is truncated or corrupt:
-// lines is then left empty.
+enum class Appended_Program_Status {
+    None,    // no trailer tag: the executable carries no program
+    Loaded,  // lines hold the program
+    Damaged, // the tag is there but the block is truncated or corrupt
+};
+
+// Reads the program block at the end of the file. Damaged blocks leave lines
+// empty and explain themselves in message.
+Appended_Program_Status Read_Appended_Program(const std::string& executable_path, std::vector<std::string>& lines,
+                                              std::string& message);
+
+// True only when a program was loaded; a damaged block counts as none.
 bool Read_Appended_Program(const std::string& executable_path, std::vector<std::string>& lines);
 
 } // namespace kestrilon
