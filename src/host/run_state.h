@@ -12,6 +12,7 @@
 #include "host/structure_tables.h"
 #include "statements/sub_table.h"
 #include "values/evaluator_state.h"
+#include "values/variable_sources.h"
 #include "values/variable_store.h"
 
 namespace kestrilon {
@@ -70,6 +71,8 @@ struct Run_State {
     // Tables.
     Variable_Store Variables;
     Label_Store Labels;
+    // What the system variables read from subsystems that keep no table of their own yet.
+    System_Variable_Sources System_Sources;
     Structure_Tables Structures;
 
     Run_State() = default;

@@ -1,0 +1,219 @@
+#include "values/system_variables.h"
+
+#include <QClipboard>
+#include <QDateTime>
+#include <QDir>
+#include <QGuiApplication>
+#include <QLocale>
+#include <QMimeData>
+#include <QScreen>
+#include <array>
+#include <charconv>
+#include <unordered_map>
+
+#include "host/run_state.h"
+#include "platform/windows1252.h"
+#include "values/variable_store.h"
+
+namespace kestrilon {
+
+namespace {
+
+enum class System_Id {
+    Clipboard_String_Paste, Date, Dir_Current, Error_Line, Error_Number, Error_Type, File_Find_First,
+    File_Find_Next, Message_Text, Number_Variables, Param_Number, Screen_X, Screen_Y, Time, Inkey,
+    Key_Down_Code, Key_Down_Special, Key_Up_Code, Key_Up_Special, Scancode, Number_Change, Number_Events,
+    Number_Click, Number_Double_Click, Number_Activate, Number_Show, Number_Current_Line, Number_Key_Down,
+    Number_Key_Up, Number_Objects, Number_Print_Target, Number_2D_Target, Number_Command_Target,
+    Number_Input_Source, Number_Sprites, Number_Sprite_Target, Number_3D_Objects, Number_3D_Target,
+};
+
+// In slot order: they take slots 1 to 38 after the run reset.
+constexpr std::array<std::string_view, 38> System_Names = {
+    "CLIPBOARD_STRING_PASTE$", "DATE$", "DIR_CURRENT$", "ERROR_LINE", "ERROR_NUMBER", "ERROR_TYPE$",
+    "FILE_FIND_FIRST$", "FILE_FIND_NEXT$", "MESSAGE_TEXT$", "NUMBER_VARIABLES", "PARAM_NUMBER", "SCREEN_X",
+    "SCREEN_Y", "TIME$", "INKEY$", "KEY_DOWN_CODE", "KEY_DOWN_SPECIAL", "KEY_UP_CODE", "KEY_UP_SPECIAL",
+    "SCANCODE", "NUMBER_CHANGE", "NUMBER_EVENTS", "NUMBER_CLICK", "NUMBER_DOUBLE_CLICK", "NUMBER_ACTIVATE",
+    "NUMBER_SHOW", "NUMBER_CURRENT_LINE", "NUMBER_KEY_DOWN", "NUMBER_KEY_UP", "NUMBER_OBJECTS",
+    "NUMBER_PRINT_TARGET", "NUMBER_2D_TARGET", "NUMBER_COMMAND_TARGET", "NUMBER_INPUT_SOURCE", "NUMBER_SPRITES",
+    "NUMBER_SPRITE_TARGET", "NUMBER_3D_OBJECTS", "NUMBER_3D_TARGET",
+};
+
+// Every read of a string or real goes through here first, so it is a hash lookup.
+bool Find_System_Id(std::string_view upper_name, System_Id& id) {
+    static const std::unordered_map<std::string_view, System_Id> ids = [] {
+        std::unordered_map<std::string_view, System_Id> made;
+        for (std::size_t k = 0; k < System_Names.size(); ++k) made.emplace(System_Names[k], static_cast<System_Id>(k));
+        return made;
+    }();
+    const auto found = ids.find(upper_name);
+    if (found == ids.end()) return false;
+    id = found->second;
+    return true;
+}
+
+const QGuiApplication* Gui_Application() { return qobject_cast<QGuiApplication*>(QCoreApplication::instance()); }
+
+std::string Clipboard_Text() {
+    if (!Gui_Application()) return {};
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    if (!data || !data->hasText()) return {};
+    return QString_To_Cp1252(data->text());
+}
+
+double Screen_Size(bool width) {
+    if (!Gui_Application()) return 0.0;
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen) return 0.0;
+    const QRect area = screen->geometry();
+    return width ? area.width() : area.height();
+}
+
+// Integer value of a decimal text; 0 when the text is not one.
+double Decimal_Text_Value(const std::string& text) {
+    long value = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    return (error == std::errc() && stop == end) ? static_cast<double>(value) : 0.0;
+}
+
+// The directory, every kind of entry, sorted by name without case, "." and ".."
+// included: what a search for "*.*" with every attribute lists.
+std::string Start_File_Search(Run_State& run) {
+    File_Find_State& search = run.System_Sources.Find_Record;
+    search = File_Find_State{};
+    search.Started = true;
+    const QStringList names =
+        QDir::current().entryList(QDir::AllEntries | QDir::Hidden | QDir::System, QDir::Name | QDir::IgnoreCase);
+    for (const QString& name : names) search.Names.push_back(QString_To_Cp1252(name));
+    if (search.Names.empty()) return "_";
+    search.Next = 1;
+    return search.Names.front();
+}
+
+std::string Continue_File_Search(Run_State& run) {
+    File_Find_State& search = run.System_Sources.Find_Record;
+    if (!search.Started) {
+        if (run.Message_Language == 1)
+            run.Error_Detail = "Use FILE_FIND_FIRST$ before FILE_FIND_NEXT$";
+        else if (run.Message_Language == 2)
+            run.Error_Detail = "Utiliser FILE_FIND_FIRST$ avant FILE_FIND_NEXT$";
+        run.Expression_Error = true;
+        return "_";
+    }
+    if (search.Next >= search.Names.size()) return "_";
+    return search.Names[search.Next++];
+}
+
+std::string Take_Typed_Character(Run_State& run) {
+    if (run.Host) run.Host->Process_Pending_Events(); // a key typed meanwhile counts
+    std::string& buffer = run.System_Sources.Key_Buffer;
+    std::string character = buffer.substr(0, 1);
+    buffer.clear();
+    return character;
+}
+
+// Highest virtual-key code held now or pressed since the last read.
+double Scancode(Run_State& run) {
+    System_Variable_Sources& keys = run.System_Sources;
+    const std::bitset<256> seen = keys.Keys_Down | keys.Keys_Pressed_Since_Query;
+    keys.Keys_Pressed_Since_Query.reset();
+    for (int code = 255; code >= 0; --code)
+        if (seen.test(static_cast<std::size_t>(code))) return code;
+    return 0.0;
+}
+
+double Current_Line(const Run_State& run) {
+    if (run.Current_Index < 0 || static_cast<std::size_t>(run.Current_Index) >= run.Statement_Line_Numbers.size())
+        return 0.0;
+    return Decimal_Text_Value(run.Statement_Line_Numbers[static_cast<std::size_t>(run.Current_Index)]);
+}
+
+} // namespace
+
+void Create_System_Variables(Run_State& run) {
+    for (const std::string_view name : System_Names) {
+        if (name.back() == '$')
+            Create_String_Variable(run, name);
+        else
+            Create_Real_Variable(run, name);
+    }
+}
+
+void Reset_System_Variable_Sources(Run_State& run) {
+    System_Variable_Sources& sources = run.System_Sources;
+    sources.Key_Buffer.clear();
+    sources.Key_Up_Code = sources.Key_Up_Special = 0;
+    sources.Key_Down_Code = sources.Key_Down_Special = 0;
+    sources.Last_Click = sources.Last_Double_Click = sources.Last_Change = -1;
+    sources.Last_Key_Up = sources.Last_Key_Down = -1;
+    sources.Pending_Event_Count = 0;
+    sources.Keys_Down.reset();
+    sources.Keys_Pressed_Since_Query.reset();
+    sources.Object_Count = 0;
+    sources.Target_Print = sources.Target_2D = sources.Target_Command = sources.Input_Source = 0;
+    sources.Count_Sprites = sources.Target_Sprite = 0;
+    sources.Count_3D_Objects = sources.Target_3D = 0;
+    sources.Message_Text.clear();
+    sources.Find_Record = File_Find_State{};
+}
+
+bool Read_System_String(Run_State& run, std::string_view upper_name, std::string& value) {
+    System_Id id{};
+    if (!Find_System_Id(upper_name, id)) return false;
+    const QLocale locale = QLocale::system();
+    switch (id) {
+    case System_Id::Time: value = QString_To_Cp1252(locale.toString(QTime::currentTime(), QLocale::LongFormat)); return true;
+    case System_Id::Date: value = QString_To_Cp1252(locale.toString(QDate::currentDate(), QLocale::ShortFormat)); return true;
+    case System_Id::Dir_Current: value = QString_To_Cp1252(QDir::toNativeSeparators(QDir::currentPath())); return true;
+    case System_Id::File_Find_First: value = Start_File_Search(run); return true;
+    case System_Id::File_Find_Next: value = Continue_File_Search(run); return true;
+    case System_Id::Inkey: value = Take_Typed_Character(run); return true;
+    case System_Id::Error_Type: value = run.Error_Message; return true;
+    case System_Id::Message_Text: value = run.System_Sources.Message_Text; return true;
+    case System_Id::Clipboard_String_Paste: value = Clipboard_Text(); return true;
+    default: return false; // a numeric system variable
+    }
+}
+
+bool Read_System_Real(Run_State& run, std::string_view upper_name, double& value) {
+    System_Id id{};
+    if (!Find_System_Id(upper_name, id)) return false;
+    const System_Variable_Sources& sources = run.System_Sources;
+    switch (id) {
+    case System_Id::Param_Number: value = static_cast<double>(run.Program_Parameters.size()); return true;
+    case System_Id::Scancode: value = Scancode(run); return true;
+    case System_Id::Error_Number: value = run.Error_Number; return true;
+    // Before any error the line is empty: it reads as 0.
+    case System_Id::Error_Line: value = Decimal_Text_Value(run.Error_Line); return true;
+    case System_Id::Key_Up_Code: value = sources.Key_Up_Code; return true;
+    case System_Id::Key_Up_Special: value = sources.Key_Up_Special; return true;
+    case System_Id::Key_Down_Code: value = sources.Key_Down_Code; return true;
+    case System_Id::Key_Down_Special: value = sources.Key_Down_Special; return true;
+    case System_Id::Number_Events: value = sources.Pending_Event_Count; return true;
+    case System_Id::Number_Click: value = sources.Last_Click; return true;
+    case System_Id::Number_Double_Click: value = sources.Last_Double_Click; return true;
+    case System_Id::Number_Change: value = sources.Last_Change; return true;
+    case System_Id::Number_Activate: value = sources.Last_Activate; return true;
+    case System_Id::Number_Show: value = sources.Last_Show; return true;
+    case System_Id::Number_Key_Up: value = sources.Last_Key_Up; return true;
+    case System_Id::Number_Key_Down: value = sources.Last_Key_Down; return true;
+    case System_Id::Number_Current_Line: value = Current_Line(run); return true;
+    case System_Id::Number_Objects: value = sources.Object_Count; return true;
+    case System_Id::Number_Print_Target: value = sources.Target_Print; return true;
+    case System_Id::Number_2D_Target: value = sources.Target_2D; return true;
+    case System_Id::Number_Command_Target: value = sources.Target_Command; return true;
+    case System_Id::Number_Input_Source: value = sources.Input_Source; return true;
+    case System_Id::Number_Sprites: value = sources.Count_Sprites; return true;
+    case System_Id::Number_Sprite_Target: value = sources.Target_Sprite; return true;
+    case System_Id::Number_3D_Objects: value = sources.Count_3D_Objects; return true;
+    case System_Id::Number_3D_Target: value = sources.Target_3D; return true;
+    // Entries in the table minus 20: 18 with the system variables alone.
+    case System_Id::Number_Variables: value = Variable_Count(run) - 1 - 20; return true;
+    case System_Id::Screen_X: value = Screen_Size(true); return true;
+    case System_Id::Screen_Y: value = Screen_Size(false); return true;
+    default: return false; // a string system variable
+    }
+}
+
+} // namespace kestrilon
