@@ -17,6 +17,11 @@ class Host_Services {
     virtual void Request_Terminate(int exit_status) = 0;
     // Let pending window events through (event routines may run meanwhile).
     virtual void Process_Pending_Events() = 0;
+    // Modal warning with Yes and No (console: standard error, answer from
+    // standard input). True for Yes and for a dialog closed another way.
+    virtual bool Ask_Yes_No(const std::string& text) = 0;
+    // Text printed on FORM0; the console also writes it to standard output.
+    virtual void Echo_Print(const std::string& text, bool end_line) = 0;
 };
 
 // A host that shows nothing and ignores every request; for runs without a front end.
@@ -26,6 +31,8 @@ class Silent_Host : public Host_Services {
     void Send_To_Editor(const std::string&) override {}
     void Request_Terminate(int) override {}
     void Process_Pending_Events() override {}
+    bool Ask_Yes_No(const std::string&) override { return true; }
+    void Echo_Print(const std::string&, bool) override {}
 };
 
 } // namespace kestrilon

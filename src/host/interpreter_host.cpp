@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QMessageBox>
+#include <cctype>
 #include <cstdio>
 
 #include "platform/editor_channel.h"
@@ -19,6 +20,20 @@ void Write_Console_Error_Line(const std::string& text) {
 void Write_Console_Output(const std::string& text) {
     const std::string utf8 = Cp1252_To_Utf8(text);
     std::fwrite(utf8.data(), 1, utf8.size(), stdout);
+}
+
+bool Read_Console_Line(std::string& line) {
+    line.clear();
+    int c;
+    bool any = false;
+    while ((c = std::getchar()) != EOF) {
+        any = true;
+        if (c == '\n') break;
+        line += static_cast<char>(c);
+    }
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    line = Utf8_To_Cp1252(line);
+    return any;
 }
 
 void Interpreter_Host::Show_Error_Box(const std::string& text) {
@@ -40,5 +55,28 @@ void Interpreter_Host::Request_Terminate(int exit_status) {
 }
 
 void Interpreter_Host::Process_Pending_Events() { QCoreApplication::processEvents(); }
+
+} // namespace kestrilon
+
+namespace kestrilon {
+
+bool Interpreter_Host::Ask_Yes_No(const std::string& text) {
+    if (Console) {
+        Write_Console_Error_Line(text);
+        std::string answer;
+        if (!Read_Console_Line(answer)) return true;
+        for (char& c : answer) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        return !(answer == "n" || answer == "no");
+    }
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("KESTRILON"), Cp1252_To_QString(text),
+                    QMessageBox::Yes | QMessageBox::No);
+    return box.exec() != QMessageBox::No;
+}
+
+void Interpreter_Host::Echo_Print(const std::string& text, bool end_line) {
+    if (!Console) return;
+    Write_Console_Output(end_line ? text + "\n" : text);
+    if (end_line) std::fflush(stdout);
+}
 
 } // namespace kestrilon

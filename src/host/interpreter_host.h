@@ -13,6 +13,8 @@ class Interpreter_Host : public Host_Services {
     void Send_To_Editor(const std::string& text) override;
     void Request_Terminate(int exit_status) override;
     void Process_Pending_Events() override;
+    bool Ask_Yes_No(const std::string& text) override;
+    void Echo_Print(const std::string& text, bool end_line) override;
 
     bool Is_Console() const { return Console; }
     bool Terminate_Requested() const { return Terminating; }
@@ -27,5 +29,7 @@ class Interpreter_Host : public Host_Services {
 // One line of text (Windows-1252) on standard error / output, as UTF-8.
 void Write_Console_Error_Line(const std::string& text);
 void Write_Console_Output(const std::string& text);
+// The next line of standard input without its line end; false at end of input.
+bool Read_Console_Line(std::string& line);
 
 } // namespace kestrilon

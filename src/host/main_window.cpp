@@ -1,6 +1,7 @@
 #include "host/main_window.h"
 
 #include <QCoreApplication>
+#include <QPainter>
 
 #include "host/appended_program.h"
 #include "host/program_loader.h"
@@ -13,6 +14,8 @@ namespace kestrilon {
 TForm1::TForm1(const Launch_Options& options, const std::string& executable_path)
     : Host_(options.Console), Executable_Path(executable_path) {
     Run_State_.Host = &Host_;
+    Run_State_.Form0_Widget = this;
+    Reset_Form0_Surface(Run_State_.Form0_Surface, 600, 480);
     Start_Up(options);
 }
 
@@ -79,7 +82,18 @@ void TForm1::Accept_Editor_Program(quint32 data_kind, const QByteArray& bytes) {
 void TForm1::Start_Timer_Tick() {
     if (!Run_State_.Run_Requested || Host_.Terminate_Requested()) return;
     Run_State_.Run_Requested = false;
+    Run_Loaded_Program();
+}
+
+void TForm1::Run_Loaded_Program() {
     Run_Program(Run_State_);
+    if (Host_.Is_Console() && !Host_.Terminate_Requested() && !Run_State_.Run_Requested) Host_.Request_Terminate(0);
+}
+
+void TForm1::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), Run_State_.Form0_Surface.Brush.color());
+    painter.drawImage(0, 0, Run_State_.Form0_Surface.Image);
 }
 
 TForm2::TForm2(TForm1& main_window) {
@@ -87,11 +101,7 @@ TForm2::TForm2(TForm1& main_window) {
     if (!main_window.Run().Stand_Alone || main_window.Host().Terminate_Requested()) return;
     main_window.show();
     // Started from the event loop, so that a request to terminate can end it.
-    QTimer::singleShot(0, &main_window, [&main_window] {
-        Run_Program(main_window.Run());
-        Interpreter_Host& host = main_window.Host();
-        if (host.Is_Console() && !host.Terminate_Requested()) host.Request_Terminate(0);
-    });
+    QTimer::singleShot(0, &main_window, [&main_window] { main_window.Run_Loaded_Program(); });
 }
 
 } // namespace kestrilon

@@ -29,6 +29,12 @@ class TForm1 : public QWidget {
     // editor program is running.
     void Accept_Editor_Program(quint32 data_kind, const QByteArray& bytes);
     void Start_Timer_Tick();
+    // Runs the loaded program; a console run then ends the process unless
+    // CHAIN asked for another run.
+    void Run_Loaded_Program();
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
 
   private:
     void Start_Up(const Launch_Options& options);

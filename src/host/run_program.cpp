@@ -1,18 +1,134 @@
 #include "host/run_program.h"
 
 #include "host/errors.h"
+#include "host/label_table.h"
+#include "host/preparation.h"
 #include "host/run_state.h"
+#include "host/statement_fault.h"
+#include "host/structure_tables.h"
+#include "host/trace.h"
+#include "statements/execute_statement.h"
+#include "values/variable_store.h"
 
 namespace kestrilon {
+namespace {
+
+// Runs one statement; a fault that escapes it is reported with its line and
+// ends the run (ON_ERROR_GOTO does not catch it).
+void Execute_Guarded(Run_State& run) {
+    try {
+        Execute_Statement(run);
+    } catch (const Statement_Fault& fault) {
+        Report_Fault(run, fault.what());
+    } catch (const std::bad_alloc&) {
+        Report_Fault(run, "Out of memory");
+    }
+}
+
+void Reset_Form0(Run_State& run) {
+    Reset_Form0_Surface(run.Form0_Surface, 600, 480);
+    if (QWidget* form = run.Form0_Widget) {
+        form->setGeometry(form->x(), form->y(), 600, 480);
+        form->move(0, 0);
+        form->setWindowTitle(QString::fromLatin1(Interpreter_Caption));
+        form->update();
+    }
+}
+
+} // namespace
+
+void Release_Loaded_Libraries(Run_State&) {
+    // No statement loads a native library yet; this is where they are released.
+}
+
+void Init_Analyseur_De_Ligne(Run_State& run) {
+    Dimensionne_Tableaux_Dynamiques(run);
+    run.Current_Index = 0;
+    Reset_Variable_Store(run);
+    Reset_Labels(run);
+    run.Gosub_Stack.assign(6, 0);
+    run.Gosub_Depth = 0;
+    run.Sub_Call_Depth = 0;
+    run.Sub_Return_Stack.assign(1, 0);
+    run.In_Event = false;
+    Create_System_Variables(run);
+    run.Print = Print_State{};
+    Release_Loaded_Libraries(run);
+    Reset_Form0(run);
+    run.Stop_Flag = false;
+    run.Parameter_Count_Error = false;
+    run.Expression_Error = false;
+    run.Error_Detail.clear();
+    run.On_Error_Active = false;
+    run.Error_Number = 0;
+    run.Error_Handler_Index = 0;
+    run.Error_Message.clear();
+    run.Error_Line.clear();
+    if (run.Trace_File) std::fclose(run.Trace_File);
+    run.Trace_File = nullptr;
+    run.Trace_On = false;
+    run.Inside_Sub = false;
+    run.Current_Sub_Name.clear();
+    run.Current_Sub_Index = 0;
+    run.Active_Sub_Names.clear();
+    run.Decimal_Separator = '.';
+}
+
+void Execution_Loop(Run_State& run) {
+    const auto statement_at = [&run](int index) -> const std::string& {
+        return run.Statement_Lines[static_cast<std::size_t>(index)];
+    };
+    while (run.Current_Index <= run.Last_Index) {
+        if (!run.Current_Statement.empty()) {
+            run.Reexecute_Flag = false;
+            if (run.Trace_On) Trace_Write_Line(run, "->line=" + Current_Line_Number(run));
+            Execute_Guarded(run);
+            if (run.Stop_Flag) break;
+            if (run.Reexecute_Flag) {
+                Execute_Guarded(run);
+                if (run.Stop_Flag) break;
+            }
+        }
+        run.Current_Index += 1;
+        if (run.Current_Index > run.Last_Index || run.Current_Index < 0) break;
+        run.Current_Statement = statement_at(run.Current_Index);
+    }
+    if (run.Trace_On) Trace_Close(run, "*** TRACE OFF ***");
+}
 
 void Run_Program(Run_State& run) {
-    // Statement execution is not part of this build yet: say so instead of
-    // pretending that the program ran.
+    if (run.Form0_Widget) run.Form0_Widget->show();
     run.Statement_Line_Numbers.clear();
-    run.Current_Index = 0;
-    Report_Error(run, "This interpreter cannot execute statements yet", "-1");
-    run.Stop_Flag = true;
+    run.Statement_Lines.clear();
+    Strip_Rem_Comments(run);
+    Strip_Apostrophe_Comments(run);
+    Build_Statement_Lines(run);
+    Init_Analyseur_De_Ligne(run);
+    try {
+        Collect_Data(run);
+        run.Stop_Flag = false;
+        for (auto pass : {Check_If_Structure, Check_For_Structure, Check_While_Structure, Check_Repeat_Structure,
+                          Check_Select_Structure, Check_Sub_Structure})
+            if (!run.Stop_Flag) pass(run);
+    } catch (const Statement_Fault& fault) {
+        Report_Fault(run, fault.what());
+    }
+    if (!run.Stop_Flag) {
+        run.Last_Index = static_cast<int>(run.Statement_Lines.size()) - 1;
+        if (run.Last_Index >= 0) {
+            run.Current_Index = 0;
+            run.Current_Statement = run.Statement_Lines[0];
+            Execution_Loop(run);
+        }
+    }
     run.Program_Running = false;
+}
+
+void Release_Run(Run_State& run) {
+    run.Statement_Lines.clear();
+    run.Statement_Line_Numbers.clear();
+    Release_Loaded_Libraries(run);
+    Liberation_Tableaux_Dynamiques(run);
 }
 
 } // namespace kestrilon

@@ -4,12 +4,15 @@
 // by the main window, so that tests can build, reset and inspect a complete
 // interpreter without any window.
 #include <cstdio>
+#include <QWidget>
 #include <string>
 #include <vector>
 
 #include "host/host_services.h"
 #include "host/label_table.h"
 #include "host/structure_tables.h"
+#include "ui/drawing_surface.h"
+#include "ui/print_state.h"
 #include "statements/sub_table.h"
 #include "values/evaluator_state.h"
 #include "values/variable_sources.h"
@@ -67,6 +70,21 @@ struct Run_State {
     bool Inside_Sub = false;
     std::string Current_Sub_Name;
     std::vector<Tableau_Sub> Sub_Table; // slot 0 unused
+    int Current_Sub_Index = 0;
+    int Sub_Call_Depth = 0;
+    std::vector<int> Sub_Return_Stack;  // entry d: the statement of the d-th active call
+    std::vector<std::string> Active_Sub_Names; // innermost last
+
+    // GOSUB and event returns share one stack (slots 1 .. Gosub_Depth).
+    std::vector<int> Gosub_Stack;
+    int Gosub_Depth = 0;
+    bool In_Event = false; // the loop runs a queued event handler
+
+    // PRINT position and INPUT options.
+    Print_State Print;
+    // FORM0's drawing surface, kept between repaints; the window shows it.
+    Drawing_Surface Form0_Surface;
+    QWidget* Form0_Widget = nullptr; // repainted after drawing; none in tests
 
     // Tables.
     Variable_Store Variables;

@@ -1,0 +1,140 @@
+// Statements without a keyword: assignment, label statement, SUB call.
+#include <string>
+
+#include "host/errors.h"
+#include "host/label_table.h"
+#include "host/run_state.h"
+#include "statements/argument_splitting.h"
+#include "statements/declarations.h"
+#include "statements/execute_statement.h"
+#include "statements/real_to_integer.h"
+#include "statements/statement_values.h"
+#include "statements/sub_calls.h"
+#include "values/variable_store.h"
+
+namespace kestrilon {
+namespace {
+
+// Cuts "i, j" at its first comma outside parentheses.
+bool Split_Two_Indexes(const std::string& text, std::string& first, std::string& second) {
+    int depth = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '(') ++depth;
+        else if (text[i] == ')') --depth;
+        else if (text[i] == ',' && depth == 0) {
+            first = text.substr(0, i);
+            second = text.substr(i + 1);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool Evaluate_Index(Run_State& run, const std::string& text, int& index) {
+    double value = 0;
+    if (!Numeric_Value(run, text, value)) {
+        Raise_Error(run, 29);
+        return false;
+    }
+    index = Real_To_Integer(value);
+    return true;
+}
+
+// Evaluates the value text by the target's kind and stores it.
+void Assign_Value(Run_State& run, const Variable_Reference& target, const std::string& value_text) {
+    if (Is_String_Kind(target.Kind)) {
+        std::string text;
+        if (!String_Value(run, value_text, text)) {
+            Raise_Error(run, 52);
+            return;
+        }
+        Store_Text(run, target, text);
+        return;
+    }
+    double value = 0;
+    if (!Numeric_Value(run, value_text, value)) {
+        Raise_Error(run, 29);
+        return;
+    }
+    Store_Number(run, target, value);
+}
+
+// "NAME(i) = v" or "NAME(i, j) = v". False when the variable is not an array:
+// recognition then goes on with the other shapes.
+bool Assign_Element(Run_State& run, const std::string& target, const std::string& value_text) {
+    const std::size_t open = target.find('(');
+    if (open == std::string::npos) {
+        Raise_Error(run, 27);
+        return true;
+    }
+    Variable_Reference reference;
+    reference.Name = target.substr(0, open);
+    if (!Is_Valid_Variable_Name(reference.Name)) {
+        Raise_Error(run, 27);
+        return true;
+    }
+    if (!Find_Variable(run, reference.Name, reference.Slot)) {
+        Raise_Error(run, 28);
+        return true;
+    }
+    reference.Kind = Variable_Kind(run, reference.Name);
+    if (reference.Kind < 4) return false;
+    const std::string indexes = target.substr(open + 1, target.size() - open - 2);
+    if (reference.Kind <= 6) {
+        if (!Evaluate_Index(run, indexes, reference.Index_1)) return true;
+        if (!Check_Index(run, reference.Name, reference.Index_1)) {
+            Raise_Error(run, 30);
+            return true;
+        }
+    } else {
+        std::string first, second;
+        if (!Split_Two_Indexes(indexes, first, second)) {
+            Raise_Error(run, 31);
+            return true;
+        }
+        if (!Evaluate_Index(run, first, reference.Index_1) || !Evaluate_Index(run, second, reference.Index_2))
+            return true;
+        if (!Check_Indexes(run, reference.Name, reference.Index_1, reference.Index_2)) {
+            Raise_Error(run, 30);
+            return true;
+        }
+    }
+    Assign_Value(run, reference, value_text);
+    return true;
+}
+
+// "NAME = v". False when the variable is an array.
+bool Assign_Simple(Run_State& run, const std::string& target, const std::string& value_text) {
+    Variable_Reference reference;
+    reference.Name = target;
+    if (!Find_Variable(run, target, reference.Slot)) {
+        Raise_Error(run, 28);
+        return true;
+    }
+    reference.Kind = Variable_Kind(run, target);
+    if (reference.Kind > 3) return false;
+    Assign_Value(run, reference, value_text);
+    return true;
+}
+
+} // namespace
+
+void Execute_Without_Keyword(Run_State& run) {
+    const std::string& upper = run.Current_Statement;
+    const std::size_t equal = upper.find('=');
+    if (equal != std::string::npos) {
+        const std::string target = Trim(upper.substr(0, equal));
+        const std::string value_text = run.Statement_As_Written.substr(equal + 1);
+        if (!target.empty() && target.back() == ')') {
+            if (Assign_Element(run, target, value_text)) return;
+        } else if (Is_Valid_Variable_Name(target)) {
+            if (Assign_Simple(run, target, value_text)) return;
+        }
+    }
+    if (upper.size() >= 2 && upper.back() == ':' &&
+        Controle_Label(run, std::string_view(upper).substr(0, upper.size() - 1)))
+        return; // a label statement does nothing
+    Call_Sub(run);
+}
+
+} // namespace kestrilon

@@ -1,0 +1,55 @@
+#include "statements/statement_handlers.h"
+
+#include <string>
+#include <vector>
+
+#include "host/run_state.h"
+#include "host/statement_fault.h"
+#include "statements/keyword_table.h"
+
+namespace kestrilon {
+namespace {
+
+constexpr int Highest_Code = 26000;
+
+void Statement_Not_Built(Run_State& run) {
+    std::string name = "code " + std::to_string(run.Statement_Code);
+    for (const Keyword& keyword : All_Keywords())
+        if (keyword.Code == run.Statement_Code) {
+            name = std::string(keyword.Name);
+            break;
+        }
+    Raise_Fault("The statement " + name + " is not available in this version of the interpreter");
+}
+
+void Does_Nothing(Run_State&) {}
+
+// DLL_PROCEDURE and 2D_FILL_SOLID are recognised and have no effect; comments
+// and DATA do nothing when the flow reaches them.
+constexpr Handler_Binding Silent_Statements[] = {
+    {13015, Does_Nothing}, // DLL_PROCEDURE
+    {13023, Does_Nothing}, // 2D_FILL_SOLID
+    {3001, Does_Nothing},  // REM, '
+    {4008, Does_Nothing},  // DATA
+};
+
+struct Handler_Table {
+    std::vector<Statement_Handler> By_Code = std::vector<Statement_Handler>(Highest_Code, Statement_Not_Built);
+    Handler_Table() {
+        for (auto list : {std::span<const Handler_Binding>(Silent_Statements), Run_Statement_Handlers(),
+                          Control_Flow_Handlers(), Declaration_Handlers(), Sub_Statement_Handlers(),
+                          Print_Statement_Handlers()})
+            for (const Handler_Binding& binding : list)
+                By_Code[static_cast<std::size_t>(binding.Code)] = binding.Handler;
+    }
+};
+
+} // namespace
+
+Statement_Handler Handler_For(int code) {
+    static const Handler_Table table;
+    if (code <= 0 || code >= Highest_Code) return Statement_Not_Built;
+    return table.By_Code[static_cast<std::size_t>(code)];
+}
+
+} // namespace kestrilon

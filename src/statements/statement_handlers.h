@@ -1,0 +1,25 @@
+#pragma once
+// The handler of every statement code. Each subsystem registers its handlers;
+// a keyword whose handler is not built yet fails loudly, naming the statement.
+#include <span>
+
+namespace kestrilon {
+
+struct Run_State;
+using Statement_Handler = void (*)(Run_State&);
+
+struct Handler_Binding {
+    int Code;
+    Statement_Handler Handler;
+};
+
+Statement_Handler Handler_For(int code);
+
+// Registration lists, one per subsystem.
+std::span<const Handler_Binding> Run_Statement_Handlers();
+std::span<const Handler_Binding> Control_Flow_Handlers();
+std::span<const Handler_Binding> Declaration_Handlers();
+std::span<const Handler_Binding> Sub_Statement_Handlers();
+std::span<const Handler_Binding> Print_Statement_Handlers();
+
+} // namespace kestrilon

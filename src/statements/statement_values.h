@@ -1,0 +1,37 @@
+#pragma once
+// How statements evaluate their argument texts. Each returns false when the
+// evaluator failed (Expression_Error and Error_Detail are then set) so that
+// the statement raises its own error number.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace kestrilon {
+
+struct Run_State;
+
+bool Numeric_Value(Run_State& run, std::string_view text, double& value);
+bool String_Value(Run_State& run, std::string_view text, std::string& value);
+bool Logical_Value(Run_State& run, std::string_view text, bool& value);
+
+// A PRINT item as the evaluator writes it: a text item through the string
+// evaluator, a numeric one through the numeric evaluator and the print fixup.
+bool Print_Item_Text(Run_State& run, std::string_view item, bool text_item, std::string& printed);
+
+// A variable or array element named by a text such as A, B$(3) or M(I, J+1).
+struct Variable_Reference {
+    std::string Name;
+    int Kind = 0; // 1..9
+    int Slot = 0;
+    int Index_1 = 0;
+    int Index_2 = 0;
+};
+bool Resolve_Variable(Run_State& run, std::string_view text, Variable_Reference& reference);
+
+// Writes a value by the variable's kind: integers through Real_To_Integer.
+void Store_Number(Run_State& run, const Variable_Reference& reference, double value);
+void Store_Text(Run_State& run, const Variable_Reference& reference, const std::string& value);
+bool Is_String_Kind(int kind);
+bool Is_Integer_Kind(int kind);
+
+} // namespace kestrilon

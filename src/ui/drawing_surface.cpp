@@ -1,0 +1,55 @@
+#include "ui/drawing_surface.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+
+#include "platform/windows1252.h"
+
+namespace kestrilon {
+
+void Drawing_Surface::Ensure_Size(int width, int height) {
+    width = std::max(width, 1);
+    height = std::max(height, 1);
+    if (!Image.isNull() && Image.width() >= width && Image.height() >= height) return;
+    QImage grown(std::max(width, Image.width()), std::max(height, Image.height()), QImage::Format_RGB32);
+    grown.fill(Brush.style() == Qt::NoBrush ? Button_Face_Colour() : Brush.color());
+    if (!Image.isNull()) {
+        QPainter painter(&grown);
+        painter.drawImage(0, 0, Image);
+    }
+    Image = std::move(grown);
+}
+
+void Drawing_Surface::Draw_Text(int x, int y, const std::string& text) {
+    if (text.empty()) return;
+    const QString shown = Cp1252_To_QString(text);
+    const QFontMetrics metrics(Font);
+    Ensure_Size(1, 1);
+    QPainter painter(&Image);
+    painter.setFont(Font);
+    painter.setPen(Pen.color());
+    const QRect box(x, y, metrics.horizontalAdvance(shown), metrics.height());
+    if (Brush.style() == Qt::SolidPattern) painter.fillRect(box, Brush.color());
+    painter.drawText(box, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, shown);
+}
+
+int Drawing_Surface::Text_Width(const std::string& text) const {
+    return QFontMetrics(Font).horizontalAdvance(Cp1252_To_QString(text));
+}
+
+void Drawing_Surface::Clear() {
+    if (!Image.isNull()) Image.fill(Brush.color());
+}
+
+QColor Button_Face_Colour() { return QColor(240, 240, 240); }
+
+void Reset_Form0_Surface(Drawing_Surface& surface, int width, int height) {
+    surface.Font = QFont(QStringLiteral("Courier New"));
+    surface.Font.setPointSize(10);
+    surface.Brush = QBrush(Button_Face_Colour(), Qt::SolidPattern);
+    surface.Pen = QPen(QBrush(Qt::black), 1, Qt::SolidLine);
+    surface.Image = QImage();
+    surface.Ensure_Size(width, height);
+}
+
+} // namespace kestrilon

@@ -1,0 +1,36 @@
+#pragma once
+// A drawing surface that keeps what is drawn on it: a persistent image with
+// the pen, brush and font of the language's canvas. The window that owns it
+// shows the image in its paint event.
+#include <QBrush>
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QPen>
+#include <string>
+
+namespace kestrilon {
+
+struct Drawing_Surface {
+    QImage Image;
+    QFont Font;
+    QPen Pen;
+    QBrush Brush;
+
+    // Grows the image to at least this size, keeping what is drawn.
+    void Ensure_Size(int width, int height);
+    // Draws a Windows-1252 text with its top-left corner at (x, y), its
+    // background filled with the brush when the brush is solid.
+    void Draw_Text(int x, int y, const std::string& text);
+    int Text_Width(const std::string& text) const;
+    // Fills the whole image with the brush colour.
+    void Clear();
+};
+
+// The system colour of button faces, FORM0's default colour.
+QColor Button_Face_Colour();
+// FORM0's surface after a run reset: "Courier New", solid button-face brush,
+// solid black pen of width 1, cleared to the brush colour.
+void Reset_Form0_Surface(Drawing_Surface& surface, int width, int height);
+
+} // namespace kestrilon
