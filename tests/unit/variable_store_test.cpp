@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -272,6 +274,19 @@ TEST_F(Variable_Store_Test, FileFindListsTheCurrentDirectory) {
     for (int k = 0; k < 5; ++k) names.push_back(Read_String(run, "FILE_FIND_NEXT$"));
     QDir::setCurrent(previous);
     EXPECT_EQ(names, (std::vector<std::string>{".", "..", "A.bas", "b.txt", "_", "_"}));
+}
+
+TEST_F(Variable_Store_Test, ClipboardAndScreenComeFromTheApplication) {
+    if (!QCoreApplication::instance()) {
+        static int argc = 1;
+        static char name[] = "kestrilon_unit_tests";
+        static char* argv[] = {name, nullptr};
+        new QApplication(argc, argv); // kept for the rest of the test process
+    }
+    QGuiApplication::clipboard()->setText(QString::fromUtf8("d\u00e9j\u00e0"));
+    EXPECT_EQ(Read_String(run, "CLIPBOARD_STRING_PASTE$"), "d\xE9j\xE0");
+    EXPECT_GT(Read_Real(run, "SCREEN_X"), 0.0);
+    EXPECT_GT(Read_Real(run, "SCREEN_Y"), 0.0);
 }
 
 // The index must answer exactly like a scan of the table in slot order, first
