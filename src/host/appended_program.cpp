@@ -31,7 +31,7 @@ Appended_Program_Status Read_Appended_Program(const std::string& executable_path
 
 bool Read_Appended_Program(const std::string& executable_path, std::vector<std::string>& lines) {
     std::string message;
-    return Read_Appended_Program(executable_path, lines, message) == Appended_Program_Status::Loaded;
+    return Read_Appended_Program(executable_path, lines, message) != Appended_Program_Status::None;
 }
 
 } // namespace kestrilon

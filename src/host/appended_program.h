@@ -17,7 +17,10 @@ enum class Appended_Program_Status {
 Appended_Program_Status Read_Appended_Program(const std::string& executable_path, std::vector<std::string>& lines,
                                               std::string& message);
 
-// True only when a program was loaded; a damaged block counts as none.
+// True when the executable carries the trailer tag, which makes it a
+// stand-alone program even when its block turns out damaged: lines are then
+// empty and the run executes nothing (the start-up step reads the block this
+// way). False when there is no tag.
 bool Read_Appended_Program(const std::string& executable_path, std::vector<std::string>& lines);
 
 } // namespace kestrilon

@@ -118,7 +118,9 @@ TEST(Appended_Program, TruncatedOrCorruptBlocksAreReportedNotRead) {
         EXPECT_EQ(Read_Appended_Program(file.Path, lines, message), Appended_Program_Status::Damaged);
         EXPECT_TRUE(lines.empty());
         EXPECT_NE(message.find("damaged"), std::string::npos) << message;
-        EXPECT_FALSE(Read_Appended_Program(file.Path, lines));
+        // Still a stand-alone program, one with nothing to run: never a process waiting for an editor.
+        EXPECT_TRUE(Read_Appended_Program(file.Path, lines));
+        EXPECT_TRUE(lines.empty());
     }
 }
 
