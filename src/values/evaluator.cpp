@@ -1,0 +1,192 @@
+#include "values/evaluator.h"
+
+#include "host/run_state.h"
+#include "values/evaluator_messages.h"
+#include "values/expression_rules.h"
+#include "values/expression_variables.h"
+#include "values/number_text.h"
+
+namespace kestrilon {
+
+namespace {
+
+bool Is_Blank_Or_Control(char c) { return static_cast<unsigned char>(c) <= ' '; }
+
+std::string_view Trim(std::string_view text) {
+    while (!text.empty() && Is_Blank_Or_Control(text.front())) text.remove_prefix(1);
+    while (!text.empty() && Is_Blank_Or_Control(text.back())) text.remove_suffix(1);
+    return text;
+}
+
+std::string Upper(std::string_view text) {
+    std::string upper(text);
+    for (char& c : upper)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return upper;
+}
+
+std::size_t Entry_Count(const Run_State& run) { return run.Evaluator.Token_Values.size(); }
+
+} // namespace
+
+double Evaluate_Numeric(Run_State& run, std::string_view text) {
+    run.Expression_Error = false;
+    if (!Prepare_Expression(run, Trim(text))) return 0.0;
+    Normalise_Number_Text(run);
+    Arithmetic_Rules(run);
+    if (run.Expression_Error) return 0.0;
+    if (Entry_Count(run) != 1) {
+        run.Expression_Error = true;
+        return 0.0;
+    }
+    // Whatever its type letter: a text holding a number gives that number.
+    Expression_Token& result = run.Evaluator.Token_Values[0];
+    if (result.Conversion == Expression_Token::Number_State::Valid && run.Evaluator.Token_Types[0] == 'N')
+        return static_cast<double>(result.Number);
+    return static_cast<double>(Number_Or_Fault(result.Text, run.Decimal_Separator));
+}
+
+std::string Evaluate_String(Run_State& run, std::string_view text) {
+    run.Expression_Error = false;
+    if (!Prepare_Expression(run, text)) return {};
+    Arithmetic_Rules(run);
+    if (run.Expression_Error) return {};
+    if (Entry_Count(run) != 1) {
+        run.Expression_Error = true;
+        return {};
+    }
+    std::string& result = run.Evaluator.Token_Values[0].Text;
+    if (result.size() > 2 && result.front() == '"' && result.back() == '"') {
+        result.pop_back();
+        result.erase(0, 1);
+        run.Evaluator.Token_Values[0].Conversion = Expression_Token::Number_State::Unknown;
+    }
+    return result;
+}
+
+bool Evaluate_Logical(Run_State& run, std::string_view text) {
+    run.Expression_Error = false;
+    if (!Prepare_Expression(run, text)) return false;
+    Normalise_Number_Text(run);
+    Arithmetic_Rules(run);
+    // The logical rules clear Expression_Error first: a failure of the
+    // arithmetic phase counts only if the expression then stays unreduced.
+    Logical_Rules(run);
+    if (run.Expression_Error) return false;
+    if (Entry_Count(run) != 1) {
+        run.Expression_Error = true;
+        return false;
+    }
+    const std::string& result = run.Evaluator.Token_Values[0].Text;
+    if (result != "T" && result != "F") {
+        run.Expression_Error = true;
+        return false;
+    }
+    return result == "T";
+}
+
+void Print_Number_Text_Fixup(Run_State& run) {
+    if (run.Decimal_Point_Ok || run.Evaluator.Token_Values.empty()) return;
+    Expression_Token& first = run.Evaluator.Token_Values[0];
+    const std::size_t comma = first.Text.find(',');
+    if (comma == std::string::npos) return;
+    first.Text[comma] = '.';
+    first.Conversion = Expression_Token::Number_State::Unknown;
+}
+
+const std::string& Result_Text(const Run_State& run) {
+    static const std::string empty;
+    return run.Evaluator.Token_Values.empty() ? empty : run.Evaluator.Token_Values[0].Text;
+}
+
+namespace {
+
+bool Fail_Reference(Variable_Reference& reference, const Run_State& run, const Message_Pair& message) {
+    reference.Ok = false;
+    reference.Message = Message_Text(run, message);
+    return false;
+}
+
+// Evaluates one index text; false with the message set when it fails.
+bool Evaluate_Index(Run_State& run, std::string_view text, int& index, Variable_Reference& reference) {
+    const double value = Evaluate_Numeric(run, text);
+    if (run.Expression_Error) {
+        Fail_Reference(reference, run, Incorrect_Index_Expression_Message);
+        reference.Message += run.Error_Detail;
+        return false;
+    }
+    index = Round_Half_Even_To_Int32(value);
+    return true;
+}
+
+// The first comma outside parentheses, npos when there is none.
+std::size_t Top_Level_Comma(std::string_view text) {
+    int depth = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '(') ++depth;
+        else if (text[i] == ')') --depth;
+        else if (text[i] == ',' && depth == 0) return i;
+    }
+    return std::string_view::npos;
+}
+
+} // namespace
+
+Variable_Reference Parse_Variable_Reference(Run_State& run, std::string_view text) {
+    Variable_Reference reference;
+    text = Trim(text);
+    auto look_up = [&](std::string_view name) {
+        reference.Name = Upper(name);
+        if (!expression_store::Is_Valid_Name(reference.Name))
+            return Fail_Reference(reference, run, Illegal_Variable_Name_Message);
+        if (!expression_store::Find(run, reference.Name, reference.Slot))
+            return Fail_Reference(reference, run, Undefined_Variable_Message);
+        reference.Kind = expression_store::Kind(run, reference.Name);
+        return true;
+    };
+
+    if (text.empty() || text.back() != ')') {
+        reference.Ok = look_up(text);
+        return reference;
+    }
+    const std::size_t open = text.find('(');
+    if (open == std::string_view::npos) {
+        Fail_Reference(reference, run, Illegal_Variable_Name_Message);
+        return reference;
+    }
+    if (!look_up(text.substr(0, open))) return reference;
+    // The index text ends at the first closing parenthesis, so an index that
+    // holds parentheses itself does not evaluate.
+    const std::size_t close = text.find(')');
+    const std::string_view indexes = close > open ? text.substr(open + 1, close - open - 1) : std::string_view();
+
+    if (reference.Kind >= 4 && reference.Kind <= 6) {
+        if (!Evaluate_Index(run, indexes, reference.Index_1, reference)) return reference;
+        if (!expression_store::Check_Index(run, reference.Name, reference.Index_1)) {
+            Fail_Reference(reference, run, Array_Index_Range_Message);
+            return reference;
+        }
+        reference.Ok = true;
+        return reference;
+    }
+    if (reference.Kind >= 7 && reference.Kind <= 9) {
+        const std::size_t comma = Top_Level_Comma(indexes);
+        if (comma == std::string_view::npos) {
+            Fail_Reference(reference, run, Missing_Second_Index_Message);
+            return reference;
+        }
+        if (!Evaluate_Index(run, indexes.substr(0, comma), reference.Index_1, reference)) return reference;
+        if (!Evaluate_Index(run, indexes.substr(comma + 1), reference.Index_2, reference)) return reference;
+        if (!expression_store::Check_Indexes(run, reference.Name, reference.Index_1, reference.Index_2)) {
+            Fail_Reference(reference, run, Array_Index_Range_Message);
+            return reference;
+        }
+        reference.Ok = true;
+        return reference;
+    }
+    reference.Ok = false;
+    reference.Message.clear();
+    return reference;
+}
+
+} // namespace kestrilon

@@ -1,0 +1,20 @@
+#pragma once
+// Failure messages shared by many built-in functions (Windows-1252 bytes).
+#include "values/evaluator_messages.h"
+
+namespace kestrilon {
+
+inline constexpr Message_Pair Function_Error_Message{"Error in function", "Erreur dans une fonction"};
+inline constexpr Message_Pair Negative_Value_Message{"Function call with negative value",
+                                                    "Appel interdit d'une fonction avec valeur n\xE9""gative"};
+inline constexpr Message_Pair Negative_Or_Zero_Value_Message{
+    "Function call with negative or zero value",
+    "Appel interdit d'une fonction avec valeur n\xE9""gative ou nulle"};
+inline constexpr Message_Pair Value_Above_255_Message{"Function call with value greater than 255",
+                                                     "Appel interdit d'une fonction avec valeur sup\xE9""rieure \xE0"" 255"};
+inline constexpr Message_Pair Invalid_Character_Message{"Function call with invalid character",
+                                                       "Appel d'une fonction avec caract\xE8""re invalide"};
+inline constexpr Message_Pair Not_Between_Minus_One_And_One_Message{"Number not between -1 and 1",
+                                                                   "Nombre non compris entre -1 et 1"};
+
+} // namespace kestrilon
