@@ -20,6 +20,8 @@ class Host_Services {
     // Modal warning with Yes and No (console: standard error, answer from
     // standard input). True for Yes and for a dialog closed another way.
     virtual bool Ask_Yes_No(const std::string& text) = 0;
+    // WAIT (no events let through) and PAUSE (events let through all along).
+    virtual void Wait_Milliseconds(int milliseconds, bool process_events) = 0;
     // Text printed on FORM0; the console also writes it to standard output.
     virtual void Echo_Print(const std::string& text, bool end_line) = 0;
 };
@@ -32,6 +34,7 @@ class Silent_Host : public Host_Services {
     void Request_Terminate(int) override {}
     void Process_Pending_Events() override {}
     bool Ask_Yes_No(const std::string&) override { return true; }
+    void Wait_Milliseconds(int, bool) override {}
     void Echo_Print(const std::string&, bool) override {}
 };
 

@@ -1,6 +1,8 @@
 #include "host/interpreter_host.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QThread>
 #include <QMessageBox>
 #include <cctype>
 #include <cstdio>
@@ -71,6 +73,19 @@ bool Interpreter_Host::Ask_Yes_No(const std::string& text) {
     QMessageBox box(QMessageBox::Warning, QStringLiteral("KESTRILON"), Cp1252_To_QString(text),
                     QMessageBox::Yes | QMessageBox::No);
     return box.exec() != QMessageBox::No;
+}
+
+void Interpreter_Host::Wait_Milliseconds(int milliseconds, bool process_events) {
+    if (!process_events) {
+        QThread::msleep(static_cast<unsigned long>(milliseconds));
+        return;
+    }
+    QElapsedTimer timer;
+    timer.start();
+    do {
+        QCoreApplication::processEvents();
+        QThread::msleep(1);
+    } while (timer.elapsed() <= milliseconds);
 }
 
 void Interpreter_Host::Echo_Print(const std::string& text, bool end_line) {

@@ -14,6 +14,7 @@ class Interpreter_Host : public Host_Services {
     void Request_Terminate(int exit_status) override;
     void Process_Pending_Events() override;
     bool Ask_Yes_No(const std::string& text) override;
+    void Wait_Milliseconds(int milliseconds, bool process_events) override;
     void Echo_Print(const std::string& text, bool end_line) override;
 
     bool Is_Console() const { return Console; }

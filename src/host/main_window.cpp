@@ -37,7 +37,9 @@ void TForm1::Start_Up(const Launch_Options& options) {
     run.Message_Language = 1;
     run.Program_Parameters = options.Parameters;
 
-    if (Read_Appended_Program(Executable_Path, run.Source_Lines)) run.Stand_Alone = true;
+    std::string appended_error;
+    const Appended_Program_Status appended = Read_Appended_Program(Executable_Path, run.Source_Lines, appended_error);
+    if (appended != Appended_Program_Status::None) run.Stand_Alone = true;
 
     if (options.Parameters.size() == 1) {
         std::vector<std::string> lines;
@@ -53,6 +55,19 @@ void TForm1::Start_Up(const Launch_Options& options) {
         }
     }
 
+    // A damaged program block, when no command-line file replaces it, cannot
+    // run: say so instead of running nothing.
+    if (appended == Appended_Program_Status::Damaged && options.Parameters.size() != 1 &&
+        !Host_.Terminate_Requested()) {
+        Host_.Show_Error_Box(appended_error);
+        Host_.Request_Terminate(1);
+    }
+
+    if (!run.Stand_Alone && Host_.Is_Console()) {
+        // Nothing to run and no editor channel in console mode.
+        Host_.Show_Error_Box("kestrilon: console mode needs a program file");
+        Host_.Request_Terminate(2);
+    }
     if (!run.Stand_Alone && !Host_.Is_Console()) {
         auto* receiver = new Program_Receiver(this);
         std::string error;

@@ -51,12 +51,14 @@ void Init_Analyseur_De_Ligne(Run_State& run) {
     run.Sub_Call_Depth = 0;
     run.Sub_Return_Stack.assign(1, 0);
     run.In_Event = false;
+    Reset_System_Variable_Sources(run);
     Create_System_Variables(run);
     run.Print = Print_State{};
     Release_Loaded_Libraries(run);
     Reset_Form0(run);
     run.Stop_Flag = false;
     run.Parameter_Count_Error = false;
+    run.Steps_Executed = 0;
     run.Expression_Error = false;
     run.Error_Detail.clear();
     run.On_Error_Active = false;
@@ -80,6 +82,10 @@ void Execution_Loop(Run_State& run) {
     };
     while (run.Current_Index <= run.Last_Index) {
         if (!run.Current_Statement.empty()) {
+            if (run.Step_Limit > 0 && ++run.Steps_Executed > run.Step_Limit) {
+                run.Stop_Flag = true;
+                break;
+            }
             run.Reexecute_Flag = false;
             if (run.Trace_On) Trace_Write_Line(run, "->line=" + Current_Line_Number(run));
             Execute_Guarded(run);

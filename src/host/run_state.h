@@ -47,6 +47,10 @@ struct Run_State {
     bool Parameter_Count_Error = false;
     bool Stop_Flag = false;
     bool Reexecute_Flag = false;
+    // Statements a run may execute before it is stopped; 0 means no limit.
+    // Only tools that run untrusted programs unattended (the fuzzer) set it.
+    long long Step_Limit = 0;
+    long long Steps_Executed = 0;
 
     // Trace file of TRACE_ON.
     bool Trace_On = false;

@@ -1,7 +1,5 @@
 // Statements that act on the run as a whole: END, STOP, WAIT, PAUSE, DISPLAY,
 // TRACE_ON, TRACE_OFF, TERMINATE and CHAIN.
-#include <QElapsedTimer>
-#include <QThread>
 #include <string>
 #include <sys/stat.h>
 
@@ -47,18 +45,13 @@ void Statement_Wait(Run_State& run) {
     run.Host->Process_Pending_Events();
     int milliseconds = 0;
     if (!Milliseconds(run, milliseconds)) return;
-    QThread::msleep(static_cast<unsigned long>(milliseconds));
+    run.Host->Wait_Milliseconds(milliseconds, false);
 }
 
 void Statement_Pause(Run_State& run) {
     int milliseconds = 0;
     if (!Milliseconds(run, milliseconds)) return;
-    QElapsedTimer timer;
-    timer.start();
-    do {
-        run.Host->Process_Pending_Events();
-        QThread::msleep(1);
-    } while (timer.elapsed() <= milliseconds);
+    run.Host->Wait_Milliseconds(milliseconds, true);
 }
 
 void Statement_Display(Run_State& run) { run.Host->Process_Pending_Events(); }

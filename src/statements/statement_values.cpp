@@ -6,15 +6,44 @@
 #include "values/variable_store.h"
 
 namespace kestrilon {
-namespace {
-[[noreturn]] void No_Evaluator() { Raise_Fault("The expression evaluator is not available in this version of the interpreter"); }
-} // namespace
+// Each evaluation starts with a clear failure flag, so that a statement never
+// sees the failure of an earlier one.
+bool Numeric_Value(Run_State& run, std::string_view text, double& value) {
+    run.Expression_Error = false;
+    value = Evaluate_Numeric(run, text);
+    return !run.Expression_Error;
+}
 
-bool Numeric_Value(Run_State&, std::string_view, double&) { No_Evaluator(); }
-bool String_Value(Run_State&, std::string_view, std::string&) { No_Evaluator(); }
-bool Logical_Value(Run_State&, std::string_view, bool&) { No_Evaluator(); }
-bool Print_Item_Text(Run_State&, std::string_view, bool, std::string&) { No_Evaluator(); }
-bool Resolve_Variable(Run_State&, std::string_view, Variable_Reference&) { No_Evaluator(); }
+bool String_Value(Run_State& run, std::string_view text, std::string& value) {
+    run.Expression_Error = false;
+    value = Evaluate_String(run, text);
+    return !run.Expression_Error;
+}
+
+bool Logical_Value(Run_State& run, std::string_view text, bool& value) {
+    run.Expression_Error = false;
+    value = Evaluate_Logical(run, text);
+    return !run.Expression_Error;
+}
+
+bool Print_Item_Text(Run_State& run, std::string_view item, bool text_item, std::string& printed) {
+    run.Expression_Error = false;
+    if (text_item) {
+        Evaluate_String(run, item);
+    } else {
+        Evaluate_Numeric(run, item);
+        if (!run.Expression_Error) Print_Number_Text_Fixup(run);
+    }
+    if (run.Expression_Error) return false;
+    printed = Result_Text(run);
+    return true;
+}
+
+bool Resolve_Variable(Run_State& run, std::string_view text, Variable_Reference& reference) {
+    run.Expression_Error = false;
+    reference = Parse_Variable_Reference(run, text);
+    return reference.Ok;
+}
 
 bool Is_String_Kind(int kind) { return kind == 2 || kind == 5 || kind == 8; }
 bool Is_Integer_Kind(int kind) { return kind == 1 || kind == 4 || kind == 7; }

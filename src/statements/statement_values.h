@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "values/evaluator.h"
+
 namespace kestrilon {
 
 struct Run_State;
@@ -19,13 +21,6 @@ bool Logical_Value(Run_State& run, std::string_view text, bool& value);
 bool Print_Item_Text(Run_State& run, std::string_view item, bool text_item, std::string& printed);
 
 // A variable or array element named by a text such as A, B$(3) or M(I, J+1).
-struct Variable_Reference {
-    std::string Name;
-    int Kind = 0; // 1..9
-    int Slot = 0;
-    int Index_1 = 0;
-    int Index_2 = 0;
-};
 bool Resolve_Variable(Run_State& run, std::string_view text, Variable_Reference& reference);
 
 // Writes a value by the variable's kind: integers through Real_To_Integer.

@@ -16,6 +16,7 @@ class Recording_Host : public Host_Services {
     int Event_Passes = 0;
     std::vector<std::string> Questions;
     std::vector<bool> Answers; // given in order; Yes when they run out
+    long long Waited = 0;
     std::string Printed;       // echoed PRINT output, "\n" where a line ends
 
     void Show_Error_Box(const std::string& text) override { Boxes.push_back(text); }
@@ -32,6 +33,7 @@ class Recording_Host : public Host_Services {
         Answers.erase(Answers.begin());
         return answer;
     }
+    void Wait_Milliseconds(int milliseconds, bool) override { Waited += milliseconds; }
     void Echo_Print(const std::string& text, bool end_line) override {
         Printed += text;
         if (end_line) Printed += "\n";

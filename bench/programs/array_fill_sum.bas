@@ -1,0 +1,9 @@
+' ITERATIONS 100000
+DIM A(50000), I%, S
+FOR I% = 0 TO 49999
+  A(I%) = I% * 2
+NEXT I%
+FOR I% = 0 TO 49999
+  S = S + A(I%)
+NEXT I%
+END

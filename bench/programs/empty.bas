@@ -1,0 +1,2 @@
+' the start-up cost that the other figures leave out
+END

@@ -1,0 +1,6 @@
+' ITERATIONS 200000
+DIM I%, S
+FOR I% = 1 TO 200000
+  S = S + I%
+NEXT I%
+END

@@ -1,0 +1,7 @@
+' ITERATIONS 50000
+DIM I%, S$
+FOR I% = 1 TO 50000
+  S$ = S$ + "x"
+  IF LEN(S$) > 100 THEN S$ = MID$(S$, 2, 50)
+NEXT I%
+END

@@ -1,0 +1,10 @@
+DIM A%, B(3)
+A% = 2.5
+PRINT A%
+A% = 3.5
+PRINT A%
+A% = 16777217
+PRINT A%
+B(3) = 1.25
+PRINT B(3)
+GOTO

@@ -1,0 +1,13 @@
+DIM A, B$, C%
+READ A
+READ B$
+READ C%
+PRINT A; "|"; B$; "|"; C%
+RESTORE
+READ A
+PRINT A
+READ B$
+READ C%
+READ A
+DATA 1.5, "two, three"
+DATA 3.5

@@ -1,0 +1,4 @@
+ERROR_FRENCH
+DIM A%
+A% = 1
+B% = 2

@@ -1,0 +1,18 @@
+DIM V
+FOR V = 1 TO 5 STEP 1.5
+  SELECT V
+  CASE 1
+    PRINT "one"
+  CASE 2
+    PRINT "two"
+  CASE 4
+    PRINT "four"
+  END_SELECT
+NEXT V
+SELECT 2.5
+CASE 2
+  PRINT "2.5 is two"
+CASE 3
+  PRINT "2.5 is three"
+END_SELECT
+END

@@ -1,0 +1,38 @@
+// Fuzz target: any bytes as a program text, prepared, checked and run without
+// windows, with a step limit so that endless loops end.
+#include <QGuiApplication>
+#include <QTemporaryDir>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <unistd.h>
+
+#include "host/program_loader.h"
+#include "host/run_program.h"
+#include "host/run_state.h"
+
+namespace {
+
+QGuiApplication* Application = nullptr;
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    Application = new QGuiApplication(*argc, *argv);
+    // Programs may create files (TRACE_ON): keep them in a folder of their own.
+    static QTemporaryDir folder;
+    if (!folder.isValid() || chdir(folder.path().toLocal8Bit().constData()) != 0) std::abort();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static kestrilon::Silent_Host host;
+    kestrilon::Run_State run;
+    run.Host = &host;
+    run.Stand_Alone = true;
+    run.Step_Limit = 20000;
+    run.Source_Lines = kestrilon::Split_Text_Lines(std::string_view(reinterpret_cast<const char*>(data), size));
+    kestrilon::Run_Program(run);
+    return 0;
+}

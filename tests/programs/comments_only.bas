@@ -1,0 +1,4 @@
+' nothing but comments
+REM a remark
+
+   ' indented

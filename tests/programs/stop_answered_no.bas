@@ -1,0 +1,3 @@
+PRINT "go"
+STOP
+PRINT "not reached"
