@@ -1,0 +1,125 @@
+// The fast engine against the plain one on many generated expressions:
+// random token sequences (mostly failing) and random well-formed expressions
+// (mostly succeeding), through the three entry points and both separators.
+// Texts, type letters, failures, faults and Error_Detail must all agree.
+#include <random>
+
+#include "evaluator_test_fixture.h"
+
+namespace kestrilon {
+namespace {
+
+const char* const Vocabulary[] = {
+    "1", "2", "0", "2.5", "-3", "10", "007", ".5", "1.2.3", "1,5", "0.1", "1E5", "99999999999999999",
+    "A", "X", "Y", "K%", "R", "S$", "E$", "B", "I%", "N$", "M", "UNKNOWN", "AND", "OR", "NOT", "and",
+    "MAX", "MIN", "ABS", "LEN", "CHR$", "SQR", "MID$", "max",
+    "+", "-", "*", "/", "(", ")", ",", "(", ")", "+", "-",
+    "=", "<", ">", "<=", "<>", "==", "=>",
+    "\"ab\"", "\"\"", "\"12\"", "\"1,5\"", "\"x", "\"1.5\"",
+    " ", " ", "\t", ";"};
+
+std::string Random_Tokens(std::mt19937& random) {
+    std::uniform_int_distribution<int> length(1, 12);
+    std::uniform_int_distribution<std::size_t> pick(0, std::size(Vocabulary) - 1);
+    std::bernoulli_distribution blank(0.3);
+    std::string text;
+    for (int n = length(random); n > 0; --n) {
+        text += Vocabulary[pick(random)];
+        if (blank(random)) text += ' ';
+    }
+    return text;
+}
+
+std::string Random_Number(std::mt19937& random, int depth);
+
+std::string Random_Leaf(std::mt19937& random) {
+    const char* leaves[] = {"1", "2", "3", "0.1", "0.2", "2.5", "7", "10", "1000000", "0.0001", "123456789",
+                            "A", "X", "R", "K%", "B(2)", "I%(3)", "M(1,2)", "B(1+1)", "LEN(\"abc\")", "-4", "0"};
+    return leaves[std::uniform_int_distribution<std::size_t>(0, std::size(leaves) - 1)(random)];
+}
+
+std::string Random_Number(std::mt19937& random, int depth) {
+    if (depth == 0) return Random_Leaf(random);
+    switch (std::uniform_int_distribution<int>(0, 8)(random)) {
+    case 0: return Random_Number(random, depth - 1) + "+" + Random_Number(random, depth - 1);
+    case 1: return Random_Number(random, depth - 1) + "-" + Random_Number(random, depth - 1);
+    case 2: return Random_Number(random, depth - 1) + "*" + Random_Number(random, depth - 1);
+    case 3: return Random_Number(random, depth - 1) + "/" + Random_Number(random, depth - 1);
+    case 4: return "(" + Random_Number(random, depth - 1) + ")";
+    case 5: return "MAX(" + Random_Number(random, depth - 1) + "," + Random_Number(random, depth - 1) + ")";
+    case 6: return "ABS(" + Random_Number(random, depth - 1) + ")";
+    case 7: return "B(" + Random_Number(random, depth - 1) + ")";
+    default: return Random_Leaf(random);
+    }
+}
+
+std::string Random_Condition(std::mt19937& random, int depth) {
+    const char* comparisons[] = {"=", "<", ">", "<=", ">=", "<>", "=<"};
+    const std::string compare = Random_Number(random, 1) +
+                                comparisons[std::uniform_int_distribution<int>(0, 6)(random)] +
+                                Random_Number(random, 1);
+    if (depth == 0) return compare;
+    switch (std::uniform_int_distribution<int>(0, 4)(random)) {
+    case 0: return "(" + Random_Condition(random, depth - 1) + ") AND (" + Random_Condition(random, depth - 1) + ")";
+    case 1: return Random_Condition(random, depth - 1) + " OR " + Random_Condition(random, depth - 1);
+    case 2: return "NOT(" + Random_Condition(random, depth - 1) + ")";
+    case 3: return "S$=\"x\"";
+    default: return compare;
+    }
+}
+
+class Evaluator_Differential_Test : public Evaluator_Test {
+  protected:
+    void Compare(Entry entry, const std::string& text) {
+        const Evaluation_Outcome fast = Fast(entry, text);
+        const Evaluation_Outcome plain = Reference(entry, text);
+        SCOPED_TRACE(text);
+        EXPECT_EQ(fast.Fault, plain.Fault);
+        EXPECT_EQ(fast.Error, plain.Error);
+        EXPECT_EQ(fast.Detail, plain.Detail);
+        EXPECT_EQ(fast.Result, plain.Result);
+        EXPECT_EQ(fast.Number, plain.Number);
+        EXPECT_EQ(fast.Values, plain.Values);
+        EXPECT_EQ(fast.Types, plain.Types);
+        ++(fast.Fault.empty() && !fast.Error ? successes : failures);
+    }
+    void Compare_All_Entries(const std::string& text) {
+        Compare(Entry::Numeric, text);
+        Compare(Entry::String, text);
+        Compare(Entry::Logical, text);
+    }
+    int successes = 0;
+    int failures = 0;
+};
+
+TEST_F(Evaluator_Differential_Test, Random_Token_Sequences) {
+    std::mt19937 random(20240611);
+    for (char separator : {'.', ','}) {
+        run.Decimal_Separator = separator;
+        for (int k = 0; k < 6000 && !HasFailure(); ++k) Compare_All_Entries(Random_Tokens(random));
+    }
+    EXPECT_GT(successes, 1000);
+    EXPECT_GT(failures, 1000);
+}
+
+TEST_F(Evaluator_Differential_Test, Random_Well_Formed_Expressions) {
+    std::mt19937 random(7);
+    for (char separator : {'.', ','}) {
+        run.Decimal_Separator = separator;
+        for (int k = 0; k < 3000 && !HasFailure(); ++k) {
+            Compare(Entry::Numeric, Random_Number(random, 3));
+            Compare(Entry::String, Random_Number(random, 2) + "+\"" + std::to_string(k) + "\"");
+            Compare(Entry::Logical, Random_Condition(random, 2));
+        }
+    }
+    EXPECT_GT(successes, 3000);
+}
+
+TEST_F(Evaluator_Differential_Test, French_Messages_Agree) {
+    run.Message_Language = 2;
+    std::mt19937 random(99);
+    for (int k = 0; k < 2000 && !HasFailure(); ++k) Compare_All_Entries(Random_Tokens(random));
+}
+
+} // namespace
+} // namespace kestrilon
