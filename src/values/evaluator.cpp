@@ -94,6 +94,14 @@ void Print_Number_Text_Fixup(Run_State& run) {
     first.Conversion = Expression_Token::Number_State::Unknown;
 }
 
+void Reset_Evaluator(Run_State& run) {
+    run.Evaluator.Token_Values.clear();
+    run.Evaluator.Token_Types.clear();
+    run.Evaluator.Changed_Flag = false;
+    run.Expression_Error = false;
+    run.Error_Detail.clear();
+}
+
 const std::string& Result_Text(const Run_State& run) {
     static const std::string empty;
     return run.Evaluator.Token_Values.empty() ? empty : run.Evaluator.Token_Values[0].Text;

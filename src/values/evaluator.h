@@ -23,6 +23,10 @@ bool Evaluate_Logical(Run_State& run, std::string_view text);
 // first comma of the first entry becomes a point.
 void Print_Number_Text_Fixup(Run_State& run);
 
+// Part of the run reset: empties the entries and clears Expression_Error
+// and Error_Detail.
+void Reset_Evaluator(Run_State& run);
+
 // Text of the result of the last evaluation (the first entry), for PRINT.
 const std::string& Result_Text(const Run_State& run);
 

@@ -449,17 +449,18 @@ void Normalise_Number_Text(Run_State& run) {
 void Arithmetic_Rules(Run_State& run) {
     run.Expression_Error = false;
     run.Evaluator.Changed_Flag = true;
-    // Preparation did these already; they run again as the rules demand,
-    // and only a text argument of ADR that names a variable can be new.
+    // Preparation did these already. Only Resolve_Adr can find something
+    // new (a text argument of ADR naming a variable); a second substitution
+    // finds only the names the first one left, so it is skipped.
     Resolve_Adr(run);
-    Substitute_Variables(run);
     while (run.Evaluator.Changed_Flag && !run.Expression_Error) {
         run.Evaluator.Changed_Flag = false;
         Division_Rule(run);
         Multiplication_Rule(run);
         Additive_Rule(run, '+');
         Additive_Rule(run, '-');
-        Function_Rules_Pass(run);
+        // Every function pattern starts with an F or W entry.
+        if (Types(run).find_first_of("FW") != None) Function_Rules_Pass(run);
         Array_Read_Rule(run);
         Array_Read_2D_Rule(run);
         Number_Parentheses_Rule(run);

@@ -302,3 +302,20 @@ TEST_F(Evaluator_Test, Parse_Variable_Reference_Messages_In_French) {
 
 } // namespace
 } // namespace kestrilon
+
+namespace kestrilon {
+namespace {
+
+TEST_F(Evaluator_Test, Run_Reset_Empties_The_Work_State) {
+    Evaluate_Numeric(run, "B(11)");
+    ASSERT_TRUE(run.Expression_Error);
+    Reset_Evaluator(run);
+    EXPECT_TRUE(run.Evaluator.Token_Values.empty());
+    EXPECT_TRUE(run.Evaluator.Token_Types.empty());
+    EXPECT_FALSE(run.Expression_Error);
+    EXPECT_EQ(run.Error_Detail, "");
+    EXPECT_EQ(Result_Text(run), "");
+}
+
+} // namespace
+} // namespace kestrilon
