@@ -8,6 +8,7 @@
 #include "host/structure_tables.h"
 #include "host/trace.h"
 #include "statements/execute_statement.h"
+#include "values/evaluator.h"
 #include "values/variable_store.h"
 
 namespace kestrilon {
@@ -56,6 +57,7 @@ void Init_Analyseur_De_Ligne(Run_State& run) {
     run.Print = Print_State{};
     Release_Loaded_Libraries(run);
     Reset_Form0(run);
+    Reset_Evaluator(run);
     run.Stop_Flag = false;
     run.Parameter_Count_Error = false;
     run.Steps_Executed = 0;

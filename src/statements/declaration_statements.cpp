@@ -64,8 +64,7 @@ bool Evaluate_Bound(Run_State& run, const std::string& text, int& bound) {
     return true;
 }
 
-bool Check_New_Name(Run_State& run, const std::string& name, const std::string& full_name,
-                    Declaration_Scope scope) {
+bool Check_New_Name(Run_State& run, const std::string& name, Declaration_Scope scope) {
     if (!Is_Valid_Variable_Name(name)) {
         Raise_Error(run, 27);
         return false;
@@ -77,7 +76,6 @@ bool Check_New_Name(Run_State& run, const std::string& name, const std::string& 
         Raise_Error(run, 35);
         return false;
     }
-    (void)full_name;
     return true;
 }
 
@@ -87,13 +85,15 @@ bool Declare_Variable(Run_State& run, const std::string& declaration, Declaratio
     const bool local = scope == Declaration_Scope::Local;
     const std::string prefix = local ? run.Current_Sub_Name + "!" : std::string();
     if (declaration.empty() || declaration.back() != ')') {
-        if (!Check_New_Name(run, declaration, prefix + declaration, scope)) return false;
-        const int kind = Simple_Kind_Of(declaration);
         const std::string full_name = prefix + declaration;
-        if (local && Is_Sub_Parameter(run, full_name, run.Current_Sub_Index)) {
+        // A parameter exists as a local variable too: name the real reason first.
+        if (local && Is_Valid_Variable_Name(declaration) &&
+            Is_Sub_Parameter(run, full_name, run.Current_Sub_Index)) {
             Raise_Error(run, 154);
             return false;
         }
+        if (!Check_New_Name(run, declaration, scope)) return false;
+        const int kind = Simple_Kind_Of(declaration);
         if (!local && Name_Conflicts_With_Function(declaration, kind)) {
             Raise_Error(run, 37);
             return false;
@@ -111,7 +111,7 @@ bool Declare_Variable(Run_State& run, const std::string& declaration, Declaratio
         return false;
     }
     const std::string name = declaration.substr(0, open);
-    if (!Check_New_Name(run, name, prefix + name, scope)) return false;
+    if (!Check_New_Name(run, name, scope)) return false;
     const std::size_t close = declaration.find(')');
     const std::string bounds = Trim(close > open ? declaration.substr(open + 1, close - open - 1) : std::string());
     const std::size_t first_comma = bounds.find(',');

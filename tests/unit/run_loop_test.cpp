@@ -1,0 +1,99 @@
+// The run as a whole: the trace file, PRINT on FORM0's surface, the step of
+// a one-line IF, and faults that escape a statement.
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+#include <fstream>
+
+#include "program_runner.h"
+
+using namespace kestrilon;
+
+namespace {
+
+std::vector<std::string> Trace_Rests(const std::string& path) {
+    std::ifstream file(path);
+    std::vector<std::string> rests;
+    for (std::string line; std::getline(file, line);) {
+        // date "|" time, then the rest: keep what follows the time's last digit
+        const std::size_t bar = line.find('|');
+        std::size_t start = line.find("->", bar);
+        if (start == std::string::npos) start = line.find("***", bar);
+        rests.push_back(start == std::string::npos ? line : line.substr(start));
+    }
+    return rests;
+}
+
+int Dark_Pixels(const QImage& image, QRect area) {
+    int dark = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) dark += qGray(image.pixel(x, y)) < 128;
+    return dark;
+}
+
+} // namespace
+
+TEST(Run_Loop, TraceHasALinePerStatementAndClosesAtTheEnd) {
+    QTemporaryDir folder;
+    const std::string path = (folder.path() + "/trace.txt").toStdString();
+    Program_Runner runner;
+    const std::string result = runner.Execute({"TRACE_ON \"" + path + "\"", "DIM A%", "IF A% = 0 THEN A% = 1",
+                                               "A% = 2 : A% = 3"});
+    EXPECT_EQ(result, "");
+    EXPECT_EQ(Trace_Rests(path), (std::vector<std::string>{"*** TRACE ON ***", "->line=2", "->line=3", "->line=4",
+                                                           "->line=4", "*** TRACE OFF ***"}));
+}
+
+TEST(Run_Loop, TraceTwiceIsRefusedAndTheErrorIsTraced) {
+    QTemporaryDir folder;
+    const std::string path = (folder.path() + "/trace.txt").toStdString();
+    Program_Runner runner;
+    EXPECT_EQ(runner.Execute({"TRACE_ON \"" + path + "\"", "TRACE_ON \"" + path + "\""}),
+              "|2/(146) TRACE already running");
+    EXPECT_EQ(Trace_Rests(path), (std::vector<std::string>{"*** TRACE ON ***", "->line=2",
+                                                           "*** ERROR n\xB0" "146: TRACE already running",
+                                                           "*** ERROR TRACE OFF ***"}));
+}
+
+TEST(Run_Loop, TraceFileThatCannotBeCreatedIsAFaultWithItsLine) {
+    Program_Runner runner;
+    EXPECT_EQ(runner.Execute({"PRINT 1", "TRACE_ON \"/no/such/folder/trace.txt\""}),
+              "1\n|2/Cannot create file \"/no/such/folder/trace.txt\"");
+    EXPECT_FALSE(runner.Run.Program_Running);
+}
+
+TEST(Run_Loop, PrintDrawsOnFormZeroFourteenPixelsApart) {
+    Program_Runner runner;
+    EXPECT_EQ(runner.Execute({"PRINT \"W\";", "PRINT \"W\"", "PRINT \"WW\""}), "WW\nWW\n");
+    const QImage& image = runner.Run.Form0_Surface.Image;
+    ASSERT_EQ(image.size(), QSize(600, 480));
+    const int width = runner.Run.Form0_Surface.Text_Width("W");
+    EXPECT_GT(Dark_Pixels(image, QRect(0, 0, width, 14)), 0);
+    EXPECT_GT(Dark_Pixels(image, QRect(width, 0, width, 14)), 0);  // after a semicolon: same line
+    EXPECT_GT(Dark_Pixels(image, QRect(width, 14, width, 14)), 0); // the next PRINT: 14 pixels down
+    EXPECT_EQ(Dark_Pixels(image, QRect(0, 30, 600, 100)), 0);
+    EXPECT_EQ(runner.Run.Print.Print_Y, 28);
+    EXPECT_EQ(runner.Run.Print.Print_X, 0);
+}
+
+TEST(Run_Loop, PrintItemsAndNumbersAsTheEvaluatorWritesThem) {
+    Program_Runner runner;
+    EXPECT_EQ(runner.Execute({"DIM A$", "A$ = \"x\"", "PRINT \"A\"; \"B\"", "PRINT \"A\", \"B\"", "PRINT 1.50",
+                              "PRINT A$; 2; LEN(A$)", "PRINT", "PRINT 0.1 + 0.2"}),
+              "AB\nAB\n1.50\nx21\n\n0.3\n");
+}
+
+TEST(Run_Loop, AProgramOfOnlyCommentsRunsNothing) {
+    Program_Runner runner;
+    EXPECT_EQ(runner.Execute({"' nothing", "REM here", ""}), "");
+    EXPECT_EQ(runner.Run.Last_Index, -1);
+    EXPECT_FALSE(runner.Run.Stop_Flag);
+}
+
+TEST(Run_Loop, ResetClearsTheStateOfThePreviousRun) {
+    Program_Runner runner;
+    runner.Execute({"DIM A%", "LABEL L", "ON_ERROR_GOTO L", "A% = 5", "END", "L:"});
+    EXPECT_TRUE(runner.Run.On_Error_Active);
+    EXPECT_EQ(runner.Execute({"PRINT NUMBER_VARIABLES", "DIM A%", "PRINT A%"}), "18\n0\n");
+    EXPECT_FALSE(runner.Run.On_Error_Active);
+}
