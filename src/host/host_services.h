@@ -5,6 +5,9 @@
 
 namespace kestrilon {
 
+// Icon of a program's message box.
+enum class Message_Box_Kind { Confirmation, Error, Information, Warning };
+
 class Host_Services {
   public:
     virtual ~Host_Services() = default;
@@ -24,6 +27,13 @@ class Host_Services {
     virtual void Wait_Milliseconds(int milliseconds, bool process_events) = 0;
     // Text printed on FORM0; the console also writes it to standard output.
     virtual void Echo_Print(const std::string& text, bool end_line) = 0;
+    // Modal message box of a program, with OK, or with Yes and No (console:
+    // standard error, answer from standard input). 1 for OK or Yes, 2 for No,
+    // 0 when the box was closed another way.
+    virtual int Show_Message_Box(Message_Box_Kind kind, const std::string& text, bool yes_no) = 0;
+    // Modal input dialog showing text first. True for OK, with text holding
+    // what was left in it; false for Cancel (console: end of input).
+    virtual bool Ask_Input_Text(const std::string& caption, const std::string& prompt, std::string& text) = 0;
 };
 
 // A host that shows nothing and ignores every request; for runs without a front end.
@@ -36,6 +46,8 @@ class Silent_Host : public Host_Services {
     bool Ask_Yes_No(const std::string&) override { return true; }
     void Wait_Milliseconds(int, bool) override {}
     void Echo_Print(const std::string&, bool) override {}
+    int Show_Message_Box(Message_Box_Kind, const std::string&, bool) override { return 1; }
+    bool Ask_Input_Text(const std::string&, const std::string&, std::string&) override { return true; }
 };
 
 } // namespace kestrilon

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QThread>
+#include <QInputDialog>
 #include <QMessageBox>
 #include <cctype>
 #include <cstdio>
@@ -92,6 +93,73 @@ void Interpreter_Host::Echo_Print(const std::string& text, bool end_line) {
     if (!Console) return;
     Write_Console_Output(end_line ? text + "\n" : text);
     if (end_line) std::fflush(stdout);
+}
+
+} // namespace kestrilon
+
+namespace kestrilon {
+namespace {
+
+// The console shows a dialog's text as one line: each line break becomes a blank.
+std::string One_Line(const std::string& text) {
+    std::string line;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '\n' || c == '\r') {
+            if (i + 1 < text.size() && (text[i + 1] == '\n' || text[i + 1] == '\r') && text[i + 1] != c) ++i;
+            line += ' ';
+        } else {
+            line += c;
+        }
+    }
+    return line;
+}
+
+bool Is_No(std::string answer) {
+    for (char& c : answer) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return answer == "n" || answer == "no";
+}
+
+} // namespace
+
+int Interpreter_Host::Show_Message_Box(Message_Box_Kind kind, const std::string& text, bool yes_no) {
+    if (Console) {
+        Write_Console_Error_Line(One_Line(text));
+        std::string answer;
+        if (!Read_Console_Line(answer)) return 1;
+        return yes_no && Is_No(answer) ? 2 : 1;
+    }
+    QMessageBox::Icon icon = QMessageBox::Information;
+    QString title = QStringLiteral("Information");
+    switch (kind) {
+    case Message_Box_Kind::Confirmation: icon = QMessageBox::Question; title = QStringLiteral("Confirm"); break;
+    case Message_Box_Kind::Error: icon = QMessageBox::Critical; title = QStringLiteral("Error"); break;
+    case Message_Box_Kind::Information: break;
+    case Message_Box_Kind::Warning: icon = QMessageBox::Warning; title = QStringLiteral("Warning"); break;
+    }
+    QMessageBox box(icon, title, Cp1252_To_QString(text),
+                    yes_no ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok);
+    const int pressed = box.exec();
+    if (pressed == QMessageBox::Ok || pressed == QMessageBox::Yes) return 1;
+    return pressed == QMessageBox::No ? 2 : 0;
+}
+
+bool Interpreter_Host::Ask_Input_Text(const std::string& caption, const std::string& prompt, std::string& text) {
+    if (Console) {
+        Write_Console_Error_Line(One_Line(caption.empty() ? prompt : caption + ": " + prompt));
+        std::string answer;
+        if (!Read_Console_Line(answer)) return false;
+        text = answer;
+        return true;
+    }
+    QInputDialog dialog;
+    dialog.setInputMode(QInputDialog::TextInput);
+    dialog.setWindowTitle(Cp1252_To_QString(caption));
+    dialog.setLabelText(Cp1252_To_QString(prompt));
+    dialog.setTextValue(Cp1252_To_QString(text));
+    if (dialog.exec() != QDialog::Accepted) return false;
+    text = QString_To_Cp1252(dialog.textValue());
+    return true;
 }
 
 } // namespace kestrilon

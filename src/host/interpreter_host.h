@@ -16,6 +16,8 @@ class Interpreter_Host : public Host_Services {
     bool Ask_Yes_No(const std::string& text) override;
     void Wait_Milliseconds(int milliseconds, bool process_events) override;
     void Echo_Print(const std::string& text, bool end_line) override;
+    int Show_Message_Box(Message_Box_Kind kind, const std::string& text, bool yes_no) override;
+    bool Ask_Input_Text(const std::string& caption, const std::string& prompt, std::string& text) override;
 
     bool Is_Console() const { return Console; }
     bool Terminate_Requested() const { return Terminating; }

@@ -36,6 +36,7 @@ void TForm1::Start_Up(const Launch_Options& options) {
     run.Decimal_Point_Ok = true; // "0.5" always converts: our conversions never follow the locale
     run.Message_Language = 1;
     run.Program_Parameters = options.Parameters;
+    if (options.Seed) Seed_Random_Source(run.Random, *options.Seed);
 
     std::string appended_error;
     const Appended_Program_Status appended = Read_Appended_Program(Executable_Path, run.Source_Lines, appended_error);

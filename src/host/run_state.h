@@ -11,10 +11,13 @@
 #include "host/host_services.h"
 #include "host/label_table.h"
 #include "host/structure_tables.h"
+#include "platform/virtual_addresses.h"
+#include "services/native_library.h"
 #include "ui/drawing_surface.h"
 #include "ui/print_state.h"
 #include "statements/sub_table.h"
 #include "values/evaluator_state.h"
+#include "values/functions_random.h"
 #include "values/variable_sources.h"
 #include "values/variable_store.h"
 
@@ -69,6 +72,12 @@ struct Run_State {
     bool Expression_Error = false;
     char Decimal_Separator = '.'; // SEPARATOR_IS_POINT / SEPARATOR_IS_COMMA
     Evaluator_State Evaluator;
+    // RND's generator; --seed N seeds it at start-up, the clock otherwise.
+    Random_Source Random;
+    // Cells handed out by ADR, the only memory PEEK and POKE reach.
+    Virtual_Address_Table Addresses;
+    // The library of DLL_ON (Dll_In_Use while loaded), called by DLL_CALL0..6.
+    Native_Library Dll;
 
     // SUB machinery (local-first variable lookup reads these).
     bool Inside_Sub = false;

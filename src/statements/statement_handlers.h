@@ -21,5 +21,6 @@ std::span<const Handler_Binding> Control_Flow_Handlers();
 std::span<const Handler_Binding> Declaration_Handlers();
 std::span<const Handler_Binding> Sub_Statement_Handlers();
 std::span<const Handler_Binding> Print_Statement_Handlers();
+std::span<const Handler_Binding> Function_Statement_Handlers();
 
 } // namespace kestrilon

@@ -3,6 +3,14 @@
 #include "host/run_state.h"
 #include "host/statement_fault.h"
 #include "values/function_rules_basic.h"
+#include "values/functions_conversion.h"
+#include "values/functions_debug.h"
+#include "values/functions_dialogs.h"
+#include "values/functions_files.h"
+#include "values/functions_math.h"
+#include "values/functions_native.h"
+#include "values/functions_system.h"
+#include "values/functions_text.h"
 #include "values/number_text.h"
 
 namespace kestrilon {
@@ -13,13 +21,13 @@ namespace {
 constexpr Function_Entry Pending(std::string_view name) { return {name, nullptr, nullptr}; }
 
 constexpr Function_Entry One_Number[] = {
-    {"ABS", "N", Function_Abs}, Pending("ACOS"), Pending("ACTIVE"), Pending("ADR"), Pending("ASIN"),
-    Pending("ATN"), Pending("CARET_POSITION"), Pending("CHECKED"), Pending("CLICKED"),
-    Pending("DOUBLE_CLICKED"), Pending("COS"), Pending("COUNT"), Pending("EVEN"), Pending("EXP"),
+    {"ABS", "N", Function_Abs}, {"ACOS", "N", Function_Acos}, Pending("ACTIVE"), {"ADR", "N", Function_Adr}, {"ASIN", "N", Function_Asin},
+    {"ATN", "N", Function_Atn}, Pending("CARET_POSITION"), Pending("CHECKED"), Pending("CLICKED"),
+    Pending("DOUBLE_CLICKED"), {"COS", "N", Function_Cos}, Pending("COUNT"), {"EVEN", "T", Function_Even}, {"EXP", "N", Function_Exp},
     Pending("FILE_EOF"), Pending("FILEBIN_POS"), Pending("FILEBIN_READ"), Pending("FILEBIN_SIZE"),
-    Pending("FRAC"), Pending("HANDLE"), Pending("HANDLE_CANVAS"), Pending("HCOS"), Pending("HEIGHT"),
-    Pending("HIDE"), Pending("INACTIVE"), Pending("HSIN"), Pending("HTAN"), Pending("INT"),
-    Pending("ITEM_INDEX"), Pending("LEFT"), Pending("LOG"), Pending("LOG10"), Pending("LOG2"),
+    {"FRAC", "N", Function_Frac}, Pending("HANDLE"), Pending("HANDLE_CANVAS"), {"HCOS", "N", Function_Hcos}, Pending("HEIGHT"),
+    Pending("HIDE"), Pending("INACTIVE"), {"HSIN", "N", Function_Hsin}, {"HTAN", "N", Function_Htan}, {"INT", "N", Function_Int},
+    Pending("ITEM_INDEX"), Pending("LEFT"), {"LOG", "N", Function_Log}, {"LOG10", "N", Function_Log10}, {"LOG2", "N", Function_Log2},
     Pending("MOUSE_LEFT_DOWN"), Pending("MOUSE_LEFT_UP"), Pending("MOUSE_RIGHT_DOWN"),
     Pending("MOUSE_RIGHT_UP"), Pending("MOUSE_X_LEFT_DOWN"), Pending("MOUSE_X_LEFT_UP"),
     Pending("MOUSE_X_POSITION"), Pending("MOUSE_X_RIGHT_DOWN"), Pending("MOUSE_X_RIGHT_UP"),
@@ -29,64 +37,64 @@ constexpr Function_Entry One_Number[] = {
     Pending("O3D_X_POSITION"), Pending("O3D_Y_POSITION"), Pending("O3D_Z_POSITION"),
     Pending("O3D_X_ROTATE"), Pending("O3D_Y_ROTATE"), Pending("O3D_Z_ROTATE"), Pending("O3D_X_SCALE"),
     Pending("O3D_Y_SCALE"), Pending("O3D_Z_SCALE"), Pending("OBJECT_EXISTS"), Pending("OBJECT_INTERNAL"),
-    Pending("OBJECT_PARENT"), Pending("OBJECT_TYPE"), Pending("ODD"), Pending("PARALLEL_INP"),
-    Pending("PEEK"), Pending("POSITION"), Pending("RND"), Pending("SGN"), Pending("SHOW"), Pending("SIN"),
+    Pending("OBJECT_PARENT"), Pending("OBJECT_TYPE"), {"ODD", "T", Function_Odd}, {"PARALLEL_INP", "R", Function_Parallel_Inp},
+    {"PEEK", "W", Function_Peek}, Pending("POSITION"), {"RND", "N", Function_Rnd}, {"SGN", "N", Function_Sgn}, Pending("SHOW"), {"SIN", "N", Function_Sin},
     Pending("SPRITE_EXISTS"), Pending("SPRITE_HEIGHT"), Pending("SPRITE_X_POSITION"),
-    Pending("SPRITE_Y_POSITION"), Pending("SPRITE_WIDTH"), Pending("SQR"), Pending("TAN"), Pending("TOP"),
-    Pending("WIDTH"), Pending("WRAP_VALUE")};
+    Pending("SPRITE_Y_POSITION"), Pending("SPRITE_WIDTH"), {"SQR", "N", Function_Sqr}, {"TAN", "N", Function_Tan}, Pending("TOP"),
+    Pending("WIDTH"), {"WRAP_VALUE", "N", Function_Wrap_Value}};
 
 constexpr Function_Entry Two_Numbers[] = {
-    Pending("BIN_AND"), Pending("BIN_OR"), Pending("BIN_XOR"), Pending("GRID_X_TO_COLUMN"),
-    Pending("GRID_Y_TO_ROW"), {"MAX", "NN", Function_Max}, {"MIN", "NN", Function_Min}, Pending("MOD"),
+    {"BIN_AND", "RR", Function_Bin_And}, {"BIN_OR", "RR", Function_Bin_Or}, {"BIN_XOR", "RR", Function_Bin_Xor}, Pending("GRID_X_TO_COLUMN"),
+    Pending("GRID_Y_TO_ROW"), {"MAX", "NN", Function_Max}, {"MIN", "NN", Function_Min}, {"MOD", "NN", Function_Mod},
     Pending("O3D_ANIMATION_FRAME_COUNT"), Pending("O3D_ANIMATION_FRAME_END"),
-    Pending("O3D_ANIMATION_FRAME_START"), Pending("O3D_COLLISION"), Pending("POWER")};
+    Pending("O3D_ANIMATION_FRAME_START"), Pending("O3D_COLLISION"), {"POWER", "NN", Function_Power}};
 
 constexpr Function_Entry Three_Numbers[] = {Pending("COLOR_PIXEL_BLUE"), Pending("COLOR_PIXEL_GREEN"),
-                                            Pending("COLOR_PIXEL_RED"), Pending("CURVE_ANGLE"),
-                                            Pending("CURVE_VALUE")};
+                                            Pending("COLOR_PIXEL_RED"), {"CURVE_ANGLE", "NNN", Function_Curve_Value},
+                                            {"CURVE_VALUE", "NNN", Function_Curve_Value}};
 
 constexpr Function_Entry One_Text[] = {
-    Pending("DISK_EXISTS"), Pending("DISK_KILO_FREE"), Pending("DISK_KILO_SIZE"), Pending("DLL_CALL0"),
-    Pending("MESSAGE_CONFIRMATION_OK"), Pending("MESSAGE_CONFIRMATION_YES_NO"), Pending("MESSAGE_ERROR_OK"),
-    Pending("MESSAGE_ERROR_YES_NO"), Pending("MESSAGE_INFORMATION_OK"), Pending("MESSAGE_INFORMATION_YES_NO"),
-    Pending("MESSAGE_WARNING_OK"), Pending("MESSAGE_WARNING_YES_NO")};
+    {"DISK_EXISTS", "T", Function_Disk_Exists}, {"DISK_KILO_FREE", "T", Function_Disk_Kilo_Free}, {"DISK_KILO_SIZE", "T", Function_Disk_Kilo_Size}, {"DLL_CALL0", "T", Function_Dll_Call_0},
+    {"MESSAGE_CONFIRMATION_OK", "T", Function_Message_Confirmation_Ok}, {"MESSAGE_CONFIRMATION_YES_NO", "T", Function_Message_Confirmation_Yes_No}, {"MESSAGE_ERROR_OK", "T", Function_Message_Error_Ok},
+    {"MESSAGE_ERROR_YES_NO", "T", Function_Message_Error_Yes_No}, {"MESSAGE_INFORMATION_OK", "T", Function_Message_Information_Ok}, {"MESSAGE_INFORMATION_YES_NO", "T", Function_Message_Information_Yes_No},
+    {"MESSAGE_WARNING_OK", "T", Function_Message_Warning_Ok}, {"MESSAGE_WARNING_YES_NO", "T", Function_Message_Warning_Yes_No}};
 
-constexpr Function_Entry Two_Texts[] = {Pending("INSTR")};
+constexpr Function_Entry Two_Texts[] = {{"INSTR", "TT", Function_Instr}};
 // Text and number: the object text measures first; DLL_CALL1 has its own
 // rule later, beside the other native-library calls.
 constexpr Function_Entry Text_Measures[] = {Pending("TEXT_HEIGHT"), Pending("TEXT_WIDTH")};
-constexpr Function_Entry Three_Texts[] = {Pending("MESSAGE_INPUT")};
-constexpr Function_Entry Two_Texts_Number[] = {Pending("INSTR_POS")};
-constexpr Function_Entry Dll_Call_1[] = {Pending("DLL_CALL1")};
-constexpr Function_Entry Dll_Call_2[] = {Pending("DLL_CALL2")};
-constexpr Function_Entry Dll_Call_3[] = {Pending("DLL_CALL3")};
-constexpr Function_Entry Dll_Call_4[] = {Pending("DLL_CALL4")};
-constexpr Function_Entry Dll_Call_5[] = {Pending("DLL_CALL5")};
-constexpr Function_Entry Dll_Call_6[] = {Pending("DLL_CALL6")};
+constexpr Function_Entry Three_Texts[] = {{"MESSAGE_INPUT", "TTT", Function_Message_Input}};
+constexpr Function_Entry Two_Texts_Number[] = {{"INSTR_POS", "TTW", Function_Instr_Pos}};
+constexpr Function_Entry Dll_Call_1[] = {{"DLL_CALL1", "TW", Function_Dll_Call_1}};
+constexpr Function_Entry Dll_Call_2[] = {{"DLL_CALL2", "TWW", Function_Dll_Call_2}};
+constexpr Function_Entry Dll_Call_3[] = {{"DLL_CALL3", "TWWW", Function_Dll_Call_3}};
+constexpr Function_Entry Dll_Call_4[] = {{"DLL_CALL4", "TWWWW", Function_Dll_Call_4}};
+constexpr Function_Entry Dll_Call_5[] = {{"DLL_CALL5", "TWWWWW", Function_Dll_Call_5}};
+constexpr Function_Entry Dll_Call_6[] = {{"DLL_CALL6", "TWWWWWW", Function_Dll_Call_6}};
 
 constexpr Function_Entry Text_To_Number_Functions[] = {
-    Pending("ASC"), Pending("DIR_EXISTS"), Pending("FILE_EXISTS"), Pending("HANDLE_FORM"), Pending("HEX"),
-    Pending("LABEL"), {"LEN", "T", Function_Len}, Pending("NUMERIC"), Pending("VAL"), Pending("VARIABLE")};
+    {"ASC", "T", Function_Asc}, {"DIR_EXISTS", "T", Function_Dir_Exists}, {"FILE_EXISTS", "T", Function_File_Exists}, {"HANDLE_FORM", "T", Function_Handle_Form}, {"HEX", "T", Function_Hex},
+    {"LABEL", "T", Function_Label}, {"LEN", "T", Function_Len}, {"NUMERIC", "T", Function_Numeric}, {"VAL", "T", Function_Val}, {"VARIABLE", "T", Function_Variable}};
 
 constexpr Function_Entry Number_To_Text_Functions[] = {
     Pending("CAPTION$"), {"CHR$", "W", Function_Chr}, Pending("FILE_NAME$"), Pending("FILE_READ$"),
-    Pending("FILE_READLN$"), Pending("FTESTI$"), Pending("FTESTR$"), Pending("HEX$"), Pending("ITEM_INDEX$"),
-    Pending("PARAM_VALUE$"), Pending("SELECT_READ$"), Pending("STR$"), Pending("TEXT$")};
+    Pending("FILE_READLN$"), {"FTESTI$", "W", Function_Ftesti}, {"FTESTR$", "N", Function_Ftestr}, {"HEX$", "W", Function_Hex_Text}, Pending("ITEM_INDEX$"),
+    {"PARAM_VALUE$", "R", Function_Param_Value}, Pending("SELECT_READ$"), {"STR$", "N", Function_Str}, Pending("TEXT$")};
 
 constexpr Function_Entry Text_To_Text_Functions[] = {
-    Pending("EXCEL_READ$"), Pending("FILE_EXTRACT_EXTENSION$"), Pending("FILE_EXTRACT_DISK$"),
-    Pending("FILE_EXTRACT_NAME$"), Pending("FILE_EXTRACT_PATH$"), Pending("LOWER$"), Pending("LTRIM$"),
-    Pending("RTRIM$"), Pending("REVERSE$"), Pending("TRIM$"), Pending("UPPER$")};
+    {"EXCEL_READ$", "T", Function_Excel_Read}, {"FILE_EXTRACT_EXTENSION$", "T", Function_File_Extract_Extension}, {"FILE_EXTRACT_DISK$", "T", Function_File_Extract_Disk},
+    {"FILE_EXTRACT_NAME$", "T", Function_File_Extract_Name}, {"FILE_EXTRACT_PATH$", "T", Function_File_Extract_Path}, {"LOWER$", "T", Function_Lower}, {"LTRIM$", "T", Function_Ltrim},
+    {"RTRIM$", "T", Function_Rtrim}, {"REVERSE$", "T", Function_Reverse}, {"TRIM$", "T", Function_Trim}, {"UPPER$", "T", Function_Upper}};
 
-constexpr Function_Entry Text_Number_To_Text[] = {Pending("LEFT$"), Pending("RIGHT$"), Pending("RIGHT_POS$")};
-constexpr Function_Entry Insert_Function[] = {Pending("INSERT$")};
-constexpr Function_Entry Message_Input_Text[] = {Pending("MESSAGE_INPUT$")};
-constexpr Function_Entry String_Function[] = {Pending("STRING$")};
-constexpr Function_Entry Two_Numbers_To_Text[] = {Pending("FILEBIN_HEXA_READ$"), Pending("FTESTII$"),
-                                                  Pending("FTESTRR$"), Pending("ITEM_READ$")};
-constexpr Function_Entry Three_Numbers_To_Text[] = {Pending("FTESTIII$"), Pending("FTESTRRR$"),
+constexpr Function_Entry Text_Number_To_Text[] = {{"LEFT$", "TW", Function_Left}, {"RIGHT$", "TW", Function_Right}, {"RIGHT_POS$", "TW", Function_Right_Pos}};
+constexpr Function_Entry Insert_Function[] = {{"INSERT$", "TTW", Function_Insert}};
+constexpr Function_Entry Message_Input_Text[] = {{"MESSAGE_INPUT$", "TTT", Function_Message_Input_Text}};
+constexpr Function_Entry String_Function[] = {{"STRING$", "WT", Function_String}};
+constexpr Function_Entry Two_Numbers_To_Text[] = {Pending("FILEBIN_HEXA_READ$"), {"FTESTII$", "WW", Function_Ftestii},
+                                                  {"FTESTRR$", "NN", Function_Ftestrr}, Pending("ITEM_READ$")};
+constexpr Function_Entry Three_Numbers_To_Text[] = {{"FTESTIII$", "WWW", Function_Ftestiii}, {"FTESTRRR$", "NNN", Function_Ftestrrr},
                                                     Pending("GRID_READ$")};
-constexpr Function_Entry Mid_Function[] = {Pending("MID$")};
+constexpr Function_Entry Mid_Function[] = {{"MID$", "TWW", Function_Mid}};
 
 constexpr int Arguments_In(std::string_view pattern) {
     int commas = 0;

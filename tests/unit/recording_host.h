@@ -18,6 +18,15 @@ class Recording_Host : public Host_Services {
     std::vector<bool> Answers; // given in order; Yes when they run out
     long long Waited = 0;
     std::string Printed;       // echoed PRINT output, "\n" where a line ends
+    // Program message boxes: the text shown and the answers given in order
+    // (1 OK or Yes, 2 No, 0 closed); 1 when they run out.
+    std::vector<std::string> Message_Boxes;
+    std::vector<Message_Box_Kind> Message_Box_Kinds;
+    std::vector<int> Message_Box_Answers;
+    // Input dialogs: "caption|prompt|initial text" shown, and the texts
+    // entered in order; an absent entry (answers run out) is a Cancel.
+    std::vector<std::string> Input_Dialogs;
+    std::vector<std::string> Input_Answers;
 
     void Show_Error_Box(const std::string& text) override { Boxes.push_back(text); }
     void Send_To_Editor(const std::string& text) override { Editor_Texts.push_back(text); }
@@ -37,6 +46,21 @@ class Recording_Host : public Host_Services {
     void Echo_Print(const std::string& text, bool end_line) override {
         Printed += text;
         if (end_line) Printed += "\n";
+    }
+    int Show_Message_Box(Message_Box_Kind kind, const std::string& text, bool) override {
+        Message_Boxes.push_back(text);
+        Message_Box_Kinds.push_back(kind);
+        if (Message_Box_Answers.empty()) return 1;
+        const int answer = Message_Box_Answers.front();
+        Message_Box_Answers.erase(Message_Box_Answers.begin());
+        return answer;
+    }
+    bool Ask_Input_Text(const std::string& caption, const std::string& prompt, std::string& text) override {
+        Input_Dialogs.push_back(caption + "|" + prompt + "|" + text);
+        if (Input_Answers.empty()) return false;
+        text = Input_Answers.front();
+        Input_Answers.erase(Input_Answers.begin());
+        return true;
     }
 };
 

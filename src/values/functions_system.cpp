@@ -1,0 +1,62 @@
+#include "values/functions_system.h"
+
+#include <QApplication>
+#include <QWidget>
+
+#include "host/run_state.h"
+#include "platform/windows1252.h"
+#include "values/functions_messages.h"
+#include "values/variable_store.h"
+
+namespace kestrilon {
+
+bool Function_Label(Run_State& run, const Function_Value* a, Function_Result& result) {
+    int statement_index = 0;
+    result.Number = Is_Label(run, a[0].Text, statement_index) ? 1 : 0;
+    return true;
+}
+
+bool Function_Variable(Run_State& run, const Function_Value* a, Function_Result& result) {
+    result.Number = Variable_Exists(run, a[0].Text) ? 1 : 0;
+    return true;
+}
+
+// 0 is the interpreter itself; 1 the program file, then the parameters the
+// program was given. Interpreter options are never among them.
+bool Function_Param_Value(Run_State& run, const Function_Value* a, Function_Result& result) {
+    const std::int32_t n = a[0].Integer;
+    if (n == 0) {
+        if (QCoreApplication::instance()) result.Text = QString_To_Cp1252(QCoreApplication::applicationFilePath());
+    } else if (n > 0 && static_cast<std::size_t>(n) <= run.Program_Parameters.size()) {
+        result.Text = run.Program_Parameters[static_cast<std::size_t>(n) - 1];
+    }
+    return true;
+}
+
+// Only the interpreter's own top-level windows are searched; the handle is
+// the native window id (the X window id on X11) in 32 bits.
+bool Function_Handle_Form(Run_State&, const Function_Value* a, Function_Result& result) {
+    result.Number = 0;
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return true;
+    const QString caption = Cp1252_To_QString(a[0].Text);
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (!widget->isWindow() || widget->windowTitle() != caption) continue;
+        result.Number = static_cast<std::uint32_t>(widget->winId());
+        return true;
+    }
+    return true;
+}
+
+// No spreadsheet connection exists on this platform yet.
+bool Function_Excel_Read(Run_State&, const Function_Value*, Function_Result& result) {
+    result.Failure = &Excel_Not_Running_Message;
+    return false;
+}
+
+// The port library of PARALLEL_ON is never loaded on this platform yet.
+bool Function_Parallel_Inp(Run_State&, const Function_Value*, Function_Result& result) {
+    result.Failure = &Parallel_Not_On_Message;
+    return false;
+}
+
+} // namespace kestrilon

@@ -1,0 +1,31 @@
+#pragma once
+// Text built-in functions: codes, searching, cutting, inserting, repeating,
+// case, trimming and reversing.
+#include <cstddef>
+
+#include "values/function_rules.h"
+
+namespace kestrilon {
+
+// Longest text a function builds. Beyond it the function ends the statement
+// with an out-of-memory fault, as a 32-bit process would, instead of
+// exhausting the machine.
+inline constexpr std::size_t Max_Built_Text_Length = std::size_t{1} << 28;
+
+bool Function_Asc(Run_State& run, const Function_Value* arguments, Function_Result& result);
+bool Function_Instr(Run_State& run, const Function_Value* arguments, Function_Result& result);
+bool Function_Instr_Pos(Run_State& run, const Function_Value* arguments, Function_Result& result);
+bool Function_Left(Run_State& run, const Function_Value* arguments, Function_Result& result);
+bool Function_Right(Run_State& run, const Function_Value* arguments, Function_Result& result);
+bool Function_Right_Pos(Run_State& run, const Function_Value* arguments, Function_Result& result);
+bool Function_Mid(Run_State& run, const Function_Value* arguments, Function_Result& result);
+bool Function_Insert(Run_State& run, const Function_Value* arguments, Function_Result& result);
+bool Function_String(Run_State& run, const Function_Value* arguments, Function_Result& result);
+bool Function_Lower(Run_State& run, const Function_Value* arguments, Function_Result& result);
+bool Function_Upper(Run_State& run, const Function_Value* arguments, Function_Result& result);
+bool Function_Trim(Run_State& run, const Function_Value* arguments, Function_Result& result);
+bool Function_Ltrim(Run_State& run, const Function_Value* arguments, Function_Result& result);
+bool Function_Rtrim(Run_State& run, const Function_Value* arguments, Function_Result& result);
+bool Function_Reverse(Run_State& run, const Function_Value* arguments, Function_Result& result);
+
+} // namespace kestrilon
