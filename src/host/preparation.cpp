@@ -66,64 +66,82 @@ void Strip_Apostrophe_Comments(Run_State& run) {
     for (std::string& line : run.Source_Lines) Strip_Comment(line, "'", "' ");
 }
 
-bool Split_Statement(std::string& statement, std::string& continuation_text) {
-    if (statement.find(':') == std::string::npos) return false;
-    std::string upper = Upper_Text(statement);
-    std::size_t length = statement.size();
+namespace {
+
+char Upper_Char(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
+// Finds where the statement text[start, end) splits: its first colon outside
+// double quotes, never its last character, and none once "REM " stands before
+// it. A " THEN " before that colon first turns the line into a block
+// (THEN becomes a colon, ":END_IF" is appended; end follows). Text between
+// quotes hides colons, "REM " and " THEN ". Returns the colon's position, or
+// npos when the statement does not split. Works in place, in one pass over
+// the part before the colon, so cutting a whole line costs its length.
+std::size_t Find_Split(std::string& text, std::size_t start, std::size_t& end) {
+    char recent[6] = {0, 0, 0, 0, 0, 0}; // the last characters seen, quoted ones as blanks
+    std::size_t then_at = std::string::npos;
     bool in_quote = false;
-    // 0-based i; the last character is never a split point.
-    for (std::size_t i = 0; i + 1 < length; ++i) {
-        if (upper[i] == '"') {
+    for (std::size_t i = start; i + 1 < end; ++i) {
+        char c = Upper_Char(text[i]);
+        if (c == '"') {
             in_quote = !in_quote;
-            continue;
+        } else if (in_quote) {
+            c = ' ';
+        } else if (c == ':') {
+            if (then_at != std::string::npos) {
+                // One-line IF with several statements after THEN: make it a block.
+                text.replace(then_at + 1, 4, ":   ");
+                text.erase(end);
+                text += ":END_IF";
+                end = text.size();
+                return then_at + 1;
+            }
+            return i;
         }
-        if (in_quote) {
-            upper[i] = ' '; // text between quotes hides no THEN and no colon
-            continue;
-        }
-        if (upper[i] != ':') continue;
-        const std::size_t rem_at = upper.find("REM ");
-        if (rem_at != std::string::npos && rem_at < i) return false;
-        const std::size_t then_at = upper.find(" THEN ");
-        if (then_at != std::string::npos && then_at < i) {
-            // One-line IF with several statements after THEN: make it a block.
-            statement.replace(then_at + 1, 4, ":   ");
-            statement += ":END_IF";
-            i = then_at + 1;
-            length += 7;
-        }
-        continuation_text = statement.substr(i + 1, length - i - 1);
-        statement.resize(i);
-        return true;
+        for (int k = 0; k < 5; ++k) recent[k] = recent[k + 1];
+        recent[5] = c;
+        if (i >= start + 3 && std::string_view(recent + 2, 4) == "REM ") return std::string::npos;
+        if (then_at == std::string::npos && i >= start + 5 && std::string_view(recent, 6) == " THEN ")
+            then_at = i - 5;
     }
-    return false;
+    return std::string::npos;
+}
+
+} // namespace
+
+bool Split_Statement(std::string& statement, std::string& continuation_text) {
+    std::size_t end = statement.size();
+    const std::size_t colon = Find_Split(statement, 0, end);
+    if (colon == std::string::npos) return false;
+    continuation_text = statement.substr(colon + 1, end - colon - 1);
+    statement.resize(colon);
+    return true;
 }
 
 void Build_Statement_Lines(Run_State& run) {
     run.Current_Index = 0;
     run.Last_Index = static_cast<int>(run.Source_Lines.size()) - 1;
-    if (run.Source_Lines.empty()) return;
-    run.Current_Statement = run.Source_Lines[0];
-    std::string continuation_text;
-    while (run.Current_Index <= run.Last_Index) {
-        if (!run.Current_Statement.empty()) {
-            std::string statement = Trim_Text(run.Current_Statement);
-            const bool split = Split_Statement(statement, continuation_text);
-            if (split) statement = Trim_Text(statement);
+    for (; run.Current_Index <= run.Last_Index; ++run.Current_Index) {
+        std::string line = run.Source_Lines[static_cast<std::size_t>(run.Current_Index)];
+        const std::string number = std::to_string(run.Current_Index + 1);
+        std::size_t end = line.size();
+        while (end > 0 && Is_Trim_Character(line[end - 1])) --end;
+        std::size_t start = 0;
+        for (;;) {
+            while (start < end && Is_Trim_Character(line[start])) ++start;
+            if (start >= end) break;
+            const std::size_t colon = Find_Split(line, start, end);
+            const std::size_t stop = colon == std::string::npos ? end : colon;
+            std::string statement = Trim_Text(std::string_view(line).substr(start, stop - start));
             if (!statement.empty()) {
                 run.Statement_Lines.push_back(std::move(statement));
-                run.Statement_Line_Numbers.push_back(std::to_string(run.Current_Index + 1));
+                run.Statement_Line_Numbers.push_back(number);
             }
-            if (split) {
-                run.Current_Statement = std::move(continuation_text);
-                continuation_text.clear();
-                continue; // the rest of the same source line
-            }
+            if (colon == std::string::npos) break;
+            start = colon + 1; // the rest of the same source line
         }
-        ++run.Current_Index;
-        if (run.Current_Index <= run.Last_Index)
-            run.Current_Statement = run.Source_Lines[static_cast<std::size_t>(run.Current_Index)];
     }
+    if (!run.Source_Lines.empty()) run.Current_Statement = run.Source_Lines.back();
 }
 
 } // namespace kestrilon
