@@ -38,8 +38,8 @@ void Reset_Form0(Run_State& run) {
 
 } // namespace
 
-void Release_Loaded_Libraries(Run_State&) {
-    // No statement loads a native library yet; this is where they are released.
+void Release_Loaded_Libraries(Run_State& run) {
+    run.Dll.Unload(); // the library of DLL_ON; the port library joins it when it exists
 }
 
 void Init_Analyseur_De_Ligne(Run_State& run) {
@@ -75,7 +75,6 @@ void Init_Analyseur_De_Ligne(Run_State& run) {
     run.Current_Sub_Name.clear();
     run.Current_Sub_Index = 0;
     run.Active_Sub_Names.clear();
-    run.Decimal_Separator = '.';
 }
 
 void Execution_Loop(Run_State& run) {

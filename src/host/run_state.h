@@ -54,6 +54,8 @@ struct Run_State {
     // Only tools that run untrusted programs unattended (the fuzzer) set it.
     long long Step_Limit = 0;
     long long Steps_Executed = 0;
+    // False where programs run unattended and untrusted: DLL_ON then loads nothing.
+    bool Native_Libraries_Allowed = true;
 
     // Trace file of TRACE_ON.
     bool Trace_On = false;

@@ -84,7 +84,7 @@ void Statement_Dll_On(Run_State& run) {
         Raise_Error(run, 138);
         return;
     }
-    if (!run.Dll.Load(Cp1252_To_Utf8(name))) Raise_Error(run, 136);
+    if (!run.Native_Libraries_Allowed || !run.Dll.Load(Cp1252_To_Utf8(name))) Raise_Error(run, 136);
 }
 
 void Statement_Dll_Off(Run_State& run) {

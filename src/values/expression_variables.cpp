@@ -1,5 +1,7 @@
 #include "values/expression_variables.h"
 
+#include "platform/virtual_addresses.h"
+
 #include "host/run_state.h"
 #include "host/statement_fault.h"
 #include "values/variable_store.h"
@@ -37,10 +39,7 @@ double Read_Real_Element_2D(Run_State& run, std::string_view name, int i, int j)
     return kestrilon::Read_Real_Element_2D(run, name, i, j);
 }
 
-// Addresses of variable cells belong with ADR and PEEK, which the function
-// work builds; until then an ADR of a variable fails loudly.
-std::string Address_Text(Run_State&, std::string_view) {
-    Raise_Fault("The function ADR is not available yet");
-}
+// The opaque address ADR gives for a variable's value cell.
+std::string Address_Text(Run_State& run, std::string_view name) { return Virtual_Address_Text(run, name); }
 
 } // namespace kestrilon::expression_store

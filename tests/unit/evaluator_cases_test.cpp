@@ -82,7 +82,8 @@ const Case Cases[] = {
     {N, "ABS(MIN(-2,-7))", "", true, Same, ""},
     {N, "LEN(\"abc\")+1", "4", false, Same, ""},
     {N, "LEN(S$)", "1", false, Same, ""},
-    {N, "SQR(4)", "", false, Same, "The function SQR is not available yet"},
+    {N, "SQR(4)", "2", false, Same, ""},
+    {N, "COUNT(4)", "", false, Same, "The function COUNT is not available yet"},
     {N, "1\t+2", "", true, "Sequence error, bad character", ""},
     {N, "1;2", "", true, "Sequence error, bad character", ""},
     // string entry
