@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Sets everything up and runs every test headless: the normal build, then a
-# build with AddressSanitizer and UndefinedBehaviorSanitizer running the unit
-# and conformance tests again.
+# Sets everything up and runs every test headless: the normal build, a build
+# with AddressSanitizer and UndefinedBehaviorSanitizer running the unit,
+# conformance and scripted tests again, and a short libFuzzer run over the
+# program corpus.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 export QT_QPA_PLATFORM=offscreen
@@ -12,6 +13,19 @@ ctest --test-dir build --output-on-failure -j "$jobs"
 
 scripts/setup.sh build-sanitize -DCMAKE_BUILD_TYPE=Debug -DKESTRILON_SANITIZE=ON
 # Qt keeps some process-wide allocations until exit; leaks are not what this run checks.
-ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-    ctest --test-dir build-sanitize --output-on-failure -j "$jobs" -L 'unit|conformance|scripts'
+export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+ctest --test-dir build-sanitize --output-on-failure -j "$jobs" -L 'unit|conformance|scripts'
+
+# The fuzz target: preparation, recognition and evaluation on any bytes.
+if [ ! -f build-fuzz/build.ninja ]; then
+    CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKESTRILON_FUZZ=ON
+fi
+cmake --build build-fuzz --target kestrilon_program_fuzzer
+corpus=$(mktemp -d)
+trap 'rm -rf "$corpus"' EXIT
+cp tests/fuzz/corpus/* "$corpus"/
+build-fuzz/tests/fuzz/kestrilon_program_fuzzer -max_total_time="${KESTRILON_FUZZ_SECONDS:-60}" -timeout=20 \
+    -rss_limit_mb=4096 -artifact_prefix="$PWD/build-fuzz/" "$corpus"
+
 echo "all tests passed"
