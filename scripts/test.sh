@@ -24,7 +24,8 @@ fi
 cmake --build build-fuzz --target kestrilon_program_fuzzer
 corpus=$(mktemp -d)
 trap 'rm -rf "$corpus"' EXIT
-cp tests/fuzz/corpus/* "$corpus"/
+# Seeds: the dedicated ones, the conformance programs and the examples.
+cp tests/fuzz/corpus/* tests/programs/*.bas examples/*.bas "$corpus"/
 build-fuzz/tests/fuzz/kestrilon_program_fuzzer -max_total_time="${KESTRILON_FUZZ_SECONDS:-60}" -timeout=20 \
     -rss_limit_mb=4096 -artifact_prefix="$PWD/build-fuzz/" "$corpus"
 

@@ -1,20 +1,11 @@
 #include "host/label_table.h"
 
 #include "host/run_state.h"
+#include "values/text_basics.h"
 
 namespace kestrilon {
 
 namespace {
-
-bool Is_Trim_Character(char c) { return static_cast<unsigned char>(c) <= ' '; }
-
-std::string Trim_Text(std::string_view text) {
-    std::size_t first = 0;
-    std::size_t last = text.size();
-    while (first < last && Is_Trim_Character(text[first])) ++first;
-    while (last > first && Is_Trim_Character(text[last - 1])) --last;
-    return std::string(text.substr(first, last - first));
-}
 
 bool Upper_Equals_Label_Statement(std::string_view statement, std::string_view name) {
     if (statement.size() != name.size() + 1 || statement.back() != ':') return false;
@@ -79,15 +70,15 @@ int Cherche_Label_Dans_Source(const Run_State& run, std::string_view name) {
 }
 
 bool Extrait_Gauche_LABEL(std::string& list, std::string& name) {
-    list = Trim_Text(list);
+    list = Trim(list);
     if (list.empty()) return false;
     const std::size_t comma = list.find(',');
     if (comma == std::string::npos) {
         name = list;
         list.clear();
     } else {
-        name = Trim_Text(std::string_view(list).substr(0, comma));
-        list = Trim_Text(std::string_view(list).substr(comma + 1));
+        name = Trim(std::string_view(list).substr(0, comma));
+        list = Trim(std::string_view(list).substr(comma + 1));
     }
     return true;
 }

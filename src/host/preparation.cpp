@@ -3,35 +3,19 @@
 #include <string_view>
 
 #include "host/run_state.h"
+#include "values/text_basics.h"
 
 namespace kestrilon {
 
 namespace {
 
-bool Is_Trim_Character(char c) { return static_cast<unsigned char>(c) <= ' '; }
-
-std::string Trim_Text(std::string_view text) {
-    std::size_t first = 0;
-    std::size_t last = text.size();
-    while (first < last && Is_Trim_Character(text[first])) ++first;
-    while (last > first && Is_Trim_Character(text[last - 1])) --last;
-    return std::string(text.substr(first, last - first));
-}
-
-std::string Upper_Text(std::string_view text) {
-    std::string result(text);
-    for (char& c : result)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return result;
-}
-
 // The comment rule shared by REM and the apostrophe, on one source line.
 void Strip_Comment(std::string& entry, std::string_view word, std::string_view marker) {
     if (entry.empty()) return;
     std::size_t start = 0;
-    while (start < entry.size() && Is_Trim_Character(entry[start])) ++start;
+    while (start < entry.size() && Is_Blank(entry[start])) ++start;
     const std::string text = entry.substr(start);
-    std::string upper = Upper_Text(text);
+    std::string upper = Upper_Case(text);
     if (upper == word) {
         entry.clear();
         return;
@@ -125,14 +109,14 @@ void Build_Statement_Lines(Run_State& run) {
         std::string line = run.Source_Lines[static_cast<std::size_t>(run.Current_Index)];
         const std::string number = std::to_string(run.Current_Index + 1);
         std::size_t end = line.size();
-        while (end > 0 && Is_Trim_Character(line[end - 1])) --end;
+        while (end > 0 && Is_Blank(line[end - 1])) --end;
         std::size_t start = 0;
         for (;;) {
-            while (start < end && Is_Trim_Character(line[start])) ++start;
+            while (start < end && Is_Blank(line[start])) ++start;
             if (start >= end) break;
             const std::size_t colon = Find_Split(line, start, end);
             const std::size_t stop = colon == std::string::npos ? end : colon;
-            std::string statement = Trim_Text(std::string_view(line).substr(start, stop - start));
+            std::string statement = Trim(std::string_view(line).substr(start, stop - start));
             if (!statement.empty()) {
                 run.Statement_Lines.push_back(std::move(statement));
                 run.Statement_Line_Numbers.push_back(number);

@@ -7,17 +7,6 @@
 namespace kestrilon {
 namespace {
 
-// Position (0-based) of the first comma at parenthesis depth 0, npos if none.
-std::size_t Top_Level_Comma(std::string_view text) {
-    int depth = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '(') ++depth;
-        else if (text[i] == ')') --depth;
-        else if (text[i] == ',' && depth == 0) return i;
-    }
-    return std::string_view::npos;
-}
-
 void Split_Into(Run_State& run, std::string_view text, int count) {
     std::array<std::string*, 5> fields = {&run.Argument_1, &run.Argument_2, &run.Argument_3, &run.Argument_4,
                                           &run.Argument_5};
@@ -36,23 +25,7 @@ void Split_Into(Run_State& run, std::string_view text, int count) {
         *fields[static_cast<std::size_t>(k)] = std::move(parts[static_cast<std::size_t>(k)]);
 }
 
-bool Is_Blank(char c) { return static_cast<unsigned char>(c) <= ' '; }
-
 } // namespace
-
-std::string Trim(std::string_view text) {
-    std::size_t start = 0, end = text.size();
-    while (start < end && Is_Blank(text[start])) ++start;
-    while (end > start && Is_Blank(text[end - 1])) --end;
-    return std::string(text.substr(start, end - start));
-}
-
-std::string Upper_Case(std::string_view text) {
-    std::string result(text);
-    for (char& c : result)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return result;
-}
 
 std::string Extract_Right_From(std::string_view text, int position) {
     if (position < 1) position = 1;

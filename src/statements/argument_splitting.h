@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "values/text_basics.h"
+
 namespace kestrilon {
 
 struct Run_State;
@@ -25,7 +27,5 @@ void Separe_Expression5(Run_State& run, std::string_view text);
 // semicolon (list keeps the rest), 0 when it is the last item (list unchanged).
 int Extrait_Gauche_PRINT(std::string& list, std::string& item);
 
-std::string Trim(std::string_view text);
-std::string Upper_Case(std::string_view text);
 
 } // namespace kestrilon

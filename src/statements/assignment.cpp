@@ -15,21 +15,6 @@
 namespace kestrilon {
 namespace {
 
-// Cuts "i, j" at its first comma outside parentheses.
-bool Split_Two_Indexes(const std::string& text, std::string& first, std::string& second) {
-    int depth = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '(') ++depth;
-        else if (text[i] == ')') --depth;
-        else if (text[i] == ',' && depth == 0) {
-            first = text.substr(0, i);
-            second = text.substr(i + 1);
-            return true;
-        }
-    }
-    return false;
-}
-
 bool Evaluate_Index(Run_State& run, const std::string& text, int& index) {
     double value = 0;
     if (!Numeric_Value(run, text, value)) {
@@ -87,11 +72,12 @@ bool Assign_Element(Run_State& run, const std::string& target, const std::string
             return true;
         }
     } else {
-        std::string first, second;
-        if (!Split_Two_Indexes(indexes, first, second)) {
+        const std::size_t comma = Top_Level_Comma(indexes);
+        if (comma == std::string::npos) {
             Raise_Error(run, 31);
             return true;
         }
+        const std::string first = indexes.substr(0, comma), second = indexes.substr(comma + 1);
         if (!Evaluate_Index(run, first, reference.Index_1) || !Evaluate_Index(run, second, reference.Index_2))
             return true;
         if (!Check_Indexes(run, reference.Name, reference.Index_1, reference.Index_2)) {

@@ -243,14 +243,22 @@ void Statement_Exit_Repeat(Run_State& run) {
         [](const Loop_Entry& e) { return e.Close_Index; }, 96);
 }
 
-void Statement_While(Run_State& run) {
+enum class Condition { True, False, Error_Raised };
+
+// WHILE and UNTIL: let events through, then test the condition written from
+// the seventh character.
+Condition Test_Loop_Condition(Run_State& run) {
     run.Host->Process_Pending_Events();
     bool condition = false;
     if (!Logical_Value(run, Extract_Right_From(run.Statement_As_Written, 7), condition)) {
         Raise_Error(run, 33);
-        return;
+        return Condition::Error_Raised;
     }
-    if (condition) return;
+    return condition ? Condition::True : Condition::False;
+}
+
+void Statement_While(Run_State& run) {
+    if (Test_Loop_Condition(run) != Condition::False) return;
     const Loop_Entry* entry = While_Entry_At(run, run.Current_Index);
     if (!entry) {
         Raise_Error(run, 66);
@@ -269,13 +277,7 @@ void Statement_End_While(Run_State& run) {
 }
 
 void Statement_Until(Run_State& run) {
-    run.Host->Process_Pending_Events();
-    bool condition = false;
-    if (!Logical_Value(run, Extract_Right_From(run.Statement_As_Written, 7), condition)) {
-        Raise_Error(run, 33);
-        return;
-    }
-    if (condition) return;
+    if (Test_Loop_Condition(run) != Condition::False) return;
     const Loop_Entry* entry = Repeat_Entry_With_Until(run, run.Current_Index);
     if (!entry) {
         Raise_Error(run, 67);

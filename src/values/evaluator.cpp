@@ -5,24 +5,16 @@
 #include "values/expression_rules.h"
 #include "values/expression_variables.h"
 #include "values/number_text.h"
+#include "values/text_basics.h"
 
 namespace kestrilon {
 
 namespace {
 
-bool Is_Blank_Or_Control(char c) { return static_cast<unsigned char>(c) <= ' '; }
-
-std::string_view Trim(std::string_view text) {
-    while (!text.empty() && Is_Blank_Or_Control(text.front())) text.remove_prefix(1);
-    while (!text.empty() && Is_Blank_Or_Control(text.back())) text.remove_suffix(1);
+std::string_view Trim_View(std::string_view text) {
+    while (!text.empty() && Is_Blank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && Is_Blank(text.back())) text.remove_suffix(1);
     return text;
-}
-
-std::string Upper(std::string_view text) {
-    std::string upper(text);
-    for (char& c : upper)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return upper;
 }
 
 std::size_t Entry_Count(const Run_State& run) { return run.Evaluator.Token_Values.size(); }
@@ -31,7 +23,7 @@ std::size_t Entry_Count(const Run_State& run) { return run.Evaluator.Token_Value
 
 double Evaluate_Numeric(Run_State& run, std::string_view text) {
     run.Expression_Error = false;
-    if (!Prepare_Expression(run, Trim(text))) return 0.0;
+    if (!Prepare_Expression(run, Trim_View(text))) return 0.0;
     Normalise_Number_Text(run);
     Arithmetic_Rules(run);
     if (run.Expression_Error) return 0.0;
@@ -127,24 +119,13 @@ bool Evaluate_Index(Run_State& run, std::string_view text, int& index, Variable_
     return true;
 }
 
-// The first comma outside parentheses, npos when there is none.
-std::size_t Top_Level_Comma(std::string_view text) {
-    int depth = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '(') ++depth;
-        else if (text[i] == ')') --depth;
-        else if (text[i] == ',' && depth == 0) return i;
-    }
-    return std::string_view::npos;
-}
-
 } // namespace
 
 Variable_Reference Parse_Variable_Reference(Run_State& run, std::string_view text) {
     Variable_Reference reference;
-    text = Trim(text);
+    text = Trim_View(text);
     auto look_up = [&](std::string_view name) {
-        reference.Name = Upper(name);
+        reference.Name = Upper_Case(name);
         if (!expression_store::Is_Valid_Name(reference.Name))
             return Fail_Reference(reference, run, Illegal_Variable_Name_Message);
         if (!expression_store::Find(run, reference.Name, reference.Slot))

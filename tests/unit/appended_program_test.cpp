@@ -11,6 +11,8 @@
 #include "host/launch_options.h"
 #include "host/main_window.h"
 #include "platform/stand_alone_layout.h"
+#include "temporary_file.h"
+#include "test_application.h"
 
 using namespace kestrilon;
 
@@ -18,18 +20,6 @@ namespace {
 
 const std::string Fake_Interpreter = "\x7F" "ELF fake interpreter body\n";
 
-class Temporary_File {
-  public:
-    explicit Temporary_File(const std::string& bytes) {
-        char pattern[] = "/tmp/kestrilon-appended-XXXXXX";
-        const int fd = mkstemp(pattern);
-        close(fd);
-        Path = pattern;
-        std::ofstream(Path, std::ios::binary) << bytes;
-    }
-    ~Temporary_File() { unlink(Path.c_str()); }
-    std::string Path;
-};
 
 std::string Packed(const std::vector<std::string>& lines) {
     std::string block, error;
@@ -44,13 +34,6 @@ std::string U32(std::uint32_t n) {
 
 char Scrambled(char c) { return static_cast<char>(static_cast<unsigned char>(c) ^ Program_Key); }
 
-void Ensure_Application() {
-    if (QCoreApplication::instance()) return;
-    static int argc = 1;
-    static char name[] = "kestrilon_unit_tests";
-    static char* argv[] = {name, nullptr};
-    new QApplication(argc, argv);
-}
 
 } // namespace
 
@@ -134,7 +117,7 @@ TEST(Appended_Program, AResourceBlockBeforeTheProgramDoesNotDisturbIt) {
 }
 
 TEST(Appended_Program, ACommandLineFileReplacesTheAppendedText) {
-    Ensure_Application();
+    Ensure_Test_Application();
     Temporary_File executable(Packed({"APPENDED"}));
     Temporary_File program("FROM FILE\r\nSECOND\r\n");
     Launch_Options options;

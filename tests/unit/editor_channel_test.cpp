@@ -12,6 +12,7 @@
 #include <thread>
 #include <unistd.h>
 
+#include "test_application.h"
 #include "host/launch_options.h"
 #include "host/main_window.h"
 #include "platform/editor_channel.h"
@@ -20,13 +21,6 @@ using namespace kestrilon;
 
 namespace {
 
-void Ensure_Application() {
-    if (QCoreApplication::instance()) return;
-    static int argc = 1;
-    static char name[] = "kestrilon_unit_tests";
-    static char* argv[] = {name, nullptr};
-    new QApplication(argc, argv);
-}
 
 // Runs a blocking client on a thread while this thread serves Qt's events,
 // as the interpreter's event loop would.
@@ -166,7 +160,7 @@ TEST_F(Editor_Channel, AStuckEditorCannotHoldTheInterpreter) {
 }
 
 TEST_F(Editor_Channel, TheReceiverTakesWellFormedProgramsOnly) {
-    Ensure_Application();
+    Ensure_Test_Application();
     Program_Receiver receiver;
     std::string error;
     ASSERT_TRUE(receiver.Listen(error)) << error;
@@ -210,7 +204,7 @@ TEST_F(Editor_Channel, TheReceiverTakesWellFormedProgramsOnly) {
 }
 
 TEST_F(Editor_Channel, ASecondProgramIsIgnoredWhileTheFirstRuns) {
-    Ensure_Application();
+    Ensure_Test_Application();
     Launch_Options options; // no program: the interpreter waits for the editor
     TForm1 form(options, "/nonexistent/kestrilon");
     form.Start_Timer().stop(); // no run starts: the first program stays "running"

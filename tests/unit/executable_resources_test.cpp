@@ -7,6 +7,7 @@
 
 #include "platform/executable_resources.h"
 #include "platform/stand_alone_layout.h"
+#include "temporary_file.h"
 
 using namespace kestrilon;
 
@@ -14,18 +15,6 @@ namespace {
 
 const std::string Interpreter_Body = "\x7F" "ELF fake interpreter\n";
 
-class Temporary_File {
-  public:
-    explicit Temporary_File(const std::string& bytes) {
-        char pattern[] = "/tmp/kestrilon-resources-XXXXXX";
-        const int fd = mkstemp(pattern);
-        close(fd);
-        Path = pattern;
-        std::ofstream(Path, std::ios::binary) << bytes;
-    }
-    ~Temporary_File() { unlink(Path.c_str()); }
-    std::string Path;
-};
 
 std::string Program_Block(const std::vector<std::string>& lines) {
     std::string block, error;

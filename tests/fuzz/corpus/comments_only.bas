@@ -1,4 +1,0 @@
-' nothing but comments
-REM a remark
-
-   ' indented

@@ -1,4 +1,0 @@
-ERROR_FRENCH
-DIM A%
-A% = 1
-B% = 2

@@ -1,0 +1,7 @@
+DIM A$, B%(3)
+A$ = "x:y" : B%(1) = LEN(A$)
+IF B%(1) > 2 THEN PRINT A$; B%(1) ELSE PRINT 0
+SELECT B%(1)
+CASE 3
+  PRINT MID$(A$, 2, 1)
+END_SELECT

@@ -1,3 +1,0 @@
-PRINT "before"
-RETURN
-PRINT "never"

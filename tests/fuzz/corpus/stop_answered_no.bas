@@ -1,3 +1,0 @@
-PRINT "go"
-STOP
-PRINT "not reached"

@@ -1,2 +1,0 @@
-PRINT "never runs"
-NEXT I
