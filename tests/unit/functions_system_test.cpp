@@ -116,7 +116,8 @@ TEST_F(Evaluator_Test, Disks_Directories_And_Files) {
         EXPECT_TRUE(run.Expression_Error) << bad;
         EXPECT_EQ(run.Error_Detail, "Error in function");
     }
-    const std::string data = KESTRILON_TEST_DATA_DIR;
+    const std::string file = __FILE__;
+    const std::string data = file.substr(0, file.rfind('/')); // a folder that always exists
     EXPECT_EQ(Evaluate_Numeric(run, "DIR_EXISTS(\"" + data + "\")"), 1.0);
     EXPECT_EQ(Evaluate_Numeric(run, "FILE_EXISTS(\"" + data + "\")"), 0.0);
     EXPECT_EQ(Evaluate_Numeric(run, "FILE_EXISTS(\"" + std::string(__FILE__) + "\")"), 1.0);
