@@ -32,4 +32,17 @@ FOR J% = 1 TO 100
   IF J% = 4 THEN EXIT_FOR
 NEXT J%
 PRINT "exit for "; J%
+' A zero step goes on while the variable is not below the end; an integer
+' loop whose step rounds to zero never passes the end.
+K% = 0
+FOR I = 3 TO 1 STEP 0
+  K% = K% + 1
+  IF K% = 1000 THEN EXIT_FOR
+NEXT I
+PRINT "zero step "; K%; " "; I
+FOR J% = 1 TO 3 STEP 0.4
+  K% = K% + 1
+  IF K% = 2000 THEN EXIT_FOR
+NEXT J%
+PRINT "rounded to zero "; K%; " "; J%
 END
