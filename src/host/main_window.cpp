@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include "host/appended_program.h"
+#include "host/errors.h"
 #include "host/program_loader.h"
 #include "host/run_program.h"
 #include "platform/editor_channel.h"
@@ -104,6 +105,14 @@ void TForm1::Start_Timer_Tick() {
 void TForm1::Run_Loaded_Program() {
     Run_Program(Run_State_);
     if (Host_.Is_Console() && !Host_.Terminate_Requested() && !Run_State_.Run_Requested) Host_.Request_Terminate(0);
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+    // The program's close handler joins here once events are routed to it.
+    if (!Run_State_.Stand_Alone) Send_To_Editor(Run_State_, "-2/Close");
+    Run_State_.Stop_Flag = true;
+    Host_.Request_Terminate(0);
+    QWidget::closeEvent(event);
 }
 
 void TForm1::paintEvent(QPaintEvent*) {

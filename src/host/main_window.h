@@ -35,6 +35,8 @@ class TForm1 : public QWidget {
 
   protected:
     void paintEvent(QPaintEvent* event) override;
+    // Closing FORM0 ends the interpreter; an editor run tells the editor first.
+    void closeEvent(QCloseEvent* event) override;
 
   private:
     void Start_Up(const Launch_Options& options);

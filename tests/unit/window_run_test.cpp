@@ -37,3 +37,16 @@ TEST(Window_Run, ACommandLineProgramRunsInTheWindowAndStaysOpen) {
     EXPECT_GT(dark, 30);
     EXPECT_EQ(form.windowTitle().toStdString(), Interpreter_Caption);
 }
+
+TEST(Window_Run, ClosingFormZeroEndsTheInterpreter) {
+    Ensure_Test_Application();
+    QTemporaryDir channel; // without a program FORM0 listens for the editor: keep it private
+    qputenv("KESTRILON_CHANNEL_DIR", channel.path().toLocal8Bit());
+    Launch_Options options;
+    TForm1 form(options, "/nonexistent/kestrilon");
+    form.show();
+    form.close();
+    EXPECT_TRUE(form.Host().Terminate_Requested());
+    EXPECT_EQ(form.Host().Exit_Status(), 0);
+    qunsetenv("KESTRILON_CHANNEL_DIR");
+}
