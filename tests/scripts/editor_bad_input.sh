@@ -4,11 +4,24 @@
 set -euo pipefail
 build=$(cd "$1" && pwd)
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+# An interpreter left behind by a killed editor is stopped: only one of this
+# build that uses this script's own channel folder.
+cleanup() {
+    local entry pid
+    for entry in /proc/[0-9]*; do
+        pid=${entry#/proc/}
+        [ "$(readlink "$entry/exe" 2>/dev/null)" = "$build/kestrilon" ] || continue
+        tr '\0' '\n' < "$entry/environ" 2>/dev/null | grep -qxF "KESTRILON_CHANNEL_DIR=$work/channel" &&
+            { kill "$pid" 2>/dev/null || true; }
+    done
+    rm -rf "$work"
+}
+trap cleanup EXIT
 cd "$work"
 fail() { echo "FAIL: $*" >&2; exit 1; }
 mkdir -m 700 channel
 export KESTRILON_CHANNEL_DIR="$work/channel"
+export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
 
 expect() { # status message-part args...
     local want=$1 part=$2; shift 2
@@ -22,6 +35,10 @@ printf 'END\n' > prog.bas
 expect 2 "unknown option --frobnicate" --frobnicate
 expect 2 "--timeout needs" --timeout soon prog.bas
 expect 2 "--start needs a PROGRAM" --start "$build/kestrilon"
+expect 2 "--then-send needs two values" prog.bas --then-send 10
+expect 2 "--then-send needs a whole number" --then-send soon prog.bas prog.bas
+expect 2 "--then-send needs a PROGRAM to send first" --then-send 10 prog.bas
+expect 1 "cannot read the program file 'missing.bas'" --then-send 10 missing.bas --timeout 10 prog.bas
 expect 1 "cannot read the program file" --timeout 10 missing.bas
 expect 1 "no interpreter is waiting" --timeout 10 prog.bas
 expect 1 "cannot start" --start /nonexistent/kestrilon --timeout 10 prog.bas

@@ -36,12 +36,16 @@ expect_refusal 2 "only one program" prog.bas prog.bas -o out
 [ -z "$(ls -a | grep '\.tmp')" ] || fail "temporary file left behind"
 
 # Damaged blocks: a size beyond the file, a last line without its zero byte.
-# The executable is still stand-alone (it never waits for an editor) and ends.
+# The executable is still stand-alone (it never waits for an editor): it says
+# that its program is damaged, runs nothing and ends with status 1.
+export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
 cp "$build/kestrilon" huge && printf '\xff\xff\xff\x7f3B.F' >> huge
 cp "$build/kestrilon" open_line && printf '\xc1\x01\x00\x00\x003B.F' >> open_line
 for exe in huge open_line; do
     status=0
     timeout 60 "./$exe" --console > out.txt 2> err.txt || status=$?
-    [ "$status" -le 1 ] || fail "$exe: status $status ($(cat err.txt))"
+    [ "$status" = 1 ] || fail "$exe: status $status ($(cat err.txt))"
+    grep -qF "/$exe' is damaged" err.txt || fail "$exe: stderr: $(cat err.txt)"
+    [ ! -s out.txt ] || fail "$exe: stdout: $(cat out.txt)"
 done
 echo "pack bad input passed"

@@ -1,4 +1,5 @@
-// kestrilon-editor [--start INTERPRETER] [--timeout SECONDS] [--kind N] [PROGRAM]
+// kestrilon-editor [--start INTERPRETER] [--timeout SECONDS] [--kind N]
+//                  [--then-send MILLISECONDS PROGRAM2] [PROGRAM]
 // Plays the editor's part of the editor channel: listens as the editor, sends
 // PROGRAM to a waiting interpreter (started first with --start), prints every
 // text it receives as one UTF-8 line, and exits after "-2/Close" or an error
@@ -31,16 +32,20 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr const char* Usage =
-    "usage: kestrilon-editor [--start INTERPRETER] [--timeout SECONDS] [--kind N] [PROGRAM]\n"
+    "usage: kestrilon-editor [--start INTERPRETER] [--timeout SECONDS] [--kind N]\n"
+    "                        [--then-send MILLISECONDS PROGRAM2] [PROGRAM]\n"
     "  --start INTERPRETER  start this interpreter (without a program) and send PROGRAM to it\n"
     "  --timeout SECONDS    give up after this long (exit status 3); default: wait for ever\n"
     "  --kind N             data kind of the program message (default 40)\n"
+    "  --then-send MILLISECONDS PROGRAM2\n"
+    "                       that long after PROGRAM was taken, send PROGRAM2 too\n"
     "Without PROGRAM it only listens and prints what it receives.\n"
     "Exit status: 0 after \"-2/Close\" or an error text, 1 on failure, 2 on a bad command line, 3 on time-out.\n";
 
 struct Editor_Options {
-    std::string Interpreter, Program;
+    std::string Interpreter, Program, Second_Program;
     long Timeout_Seconds = 0;
+    long Second_Delay_Milliseconds = 0;
     std::uint32_t Kind = Editor_Program_Kind;
 };
 
@@ -59,7 +64,18 @@ bool Parse(int argc, char** argv, Editor_Options& options, std::string& error) {
             return false;
         }
         long number = 0;
-        if (a == "--start") {
+        if (a == "--then-send") {
+            if (i + 2 >= args.size()) {
+                error = "option --then-send needs two values";
+                return false;
+            }
+            if (!Parse_Number(args[++i], 600000, number)) {
+                error = "--then-send needs a whole number of milliseconds up to 600000";
+                return false;
+            }
+            options.Second_Delay_Milliseconds = number;
+            options.Second_Program = args[++i];
+        } else if (a == "--start") {
             options.Interpreter = args[++i];
         } else if (a == "--timeout") {
             if (!Parse_Number(args[++i], 86400 * 365, number)) {
@@ -84,6 +100,7 @@ bool Parse(int argc, char** argv, Editor_Options& options, std::string& error) {
         }
     }
     if (!options.Interpreter.empty() && options.Program.empty()) error = "--start needs a PROGRAM to send";
+    if (!options.Second_Program.empty() && options.Program.empty()) error = "--then-send needs a PROGRAM to send first";
     return error.empty();
 }
 
@@ -103,10 +120,16 @@ class Session {
         std::string directory, error;
         if (!Channel_Directory(true, directory, error)) return Fail(error);
         if (!Listener.Listen(Editor_Socket_Path(directory), error)) return Fail(error);
-        std::string program;
-        if (!Options.Program.empty() && !Read_Program(program, error)) return Fail(error);
+        std::string program, second_program;
+        if (!Options.Program.empty() && !Read_Program(Options.Program, program, error)) return Fail(error);
+        if (!Options.Second_Program.empty() && !Read_Program(Options.Second_Program, second_program, error))
+            return Fail(error);
         if (!Options.Interpreter.empty() && !Start_Interpreter(error)) return Fail(error);
         if (!Options.Program.empty() && !Send_Program(program, error)) return Fail(error);
+        if (!Options.Second_Program.empty()) {
+            if (const auto status = Serve_For(Options.Second_Delay_Milliseconds)) return *status;
+            if (!Send_Program(second_program, error)) return Fail(error);
+        }
         return Serve();
     }
 
@@ -118,17 +141,17 @@ class Session {
 
     bool Timed_Out() const { return Deadline && Clock::now() >= *Deadline; }
 
-    bool Read_Program(std::string& program, std::string& error) {
+    bool Read_Program(const std::string& path, std::string& program, std::string& error) {
         struct stat info {};
-        if (stat(Options.Program.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) {
-            error = "cannot read the program file '" + Options.Program + "'";
+        if (stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) {
+            error = "cannot read the program file '" + path + "'";
             return false;
         }
-        std::ifstream file(Options.Program, std::ios::binary);
+        std::ifstream file(path, std::ios::binary);
         std::ostringstream content;
         content << file.rdbuf();
         if (!file || file.bad()) {
-            error = "cannot read the program file '" + Options.Program + "'";
+            error = "cannot read the program file '" + path + "'";
             return false;
         }
         program = content.str();
@@ -189,6 +212,29 @@ class Session {
             if (Is_Final_Text(text)) return true;
         }
         return false;
+    }
+
+    // Prints what arrives for the given time before the second program is
+    // sent; a status when the session cannot go on to send it.
+    std::optional<int> Serve_For(long milliseconds) {
+        const auto until = Clock::now() + std::chrono::milliseconds(milliseconds);
+        while (Clock::now() < until) {
+            if (Serve_Waiting()) {
+                Wait_For_Child_End();
+                return Fail("the first program ended before the second one was sent");
+            }
+            if (Child > 0 && Child_Ended()) {
+                Serve_Waiting();
+                return Fail("the interpreter ended before the second program was sent");
+            }
+            if (Timed_Out()) {
+                std::fprintf(stderr, "kestrilon-editor: time-out after %ld seconds\n", Options.Timeout_Seconds);
+                return 3;
+            }
+            pollfd entry{Listener.Descriptor(), POLLIN, 0};
+            poll(&entry, 1, 50);
+        }
+        return std::nullopt;
     }
 
     int Serve() {
