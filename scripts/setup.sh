@@ -6,7 +6,7 @@ cd "$(dirname "$0")/.."
 
 PACKAGES=(build-essential cmake ninja-build pkg-config git
           qt6-base-dev qt6-base-dev-tools libgl-dev libgtest-dev
-          xvfb xauth fonts-dejavu-core clang)
+          xvfb xauth fonts-dejavu-core clang libclang-rt-14-dev python3)
 
 missing=()
 for package in "${PACKAGES[@]}"; do
