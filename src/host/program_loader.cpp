@@ -1,11 +1,7 @@
 #include "host/program_loader.h"
 
-#include <cerrno>
-#include <cstring>
-#include <fstream>
-#include <sstream>
-#include <sys/stat.h>
 
+#include "platform/whole_file.h"
 #include "platform/windows1252.h"
 
 namespace kestrilon {
@@ -29,27 +25,9 @@ std::vector<std::string> Split_Text_Lines(std::string_view bytes) {
 }
 
 bool Load_Program_File(const std::string& path, std::vector<std::string>& lines, std::string& error) {
-    struct stat info {};
-    if (stat(path.c_str(), &info) != 0) {
-        error = "cannot read the program file '" + path + "': " + std::strerror(errno);
-        return false;
-    }
-    if (S_ISDIR(info.st_mode)) {
-        error = "cannot read the program file '" + path + "': it is a directory";
-        return false;
-    }
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        error = "cannot read the program file '" + path + "': " + std::strerror(errno);
-        return false;
-    }
-    std::ostringstream content;
-    content << file.rdbuf();
-    if (file.bad()) {
-        error = "cannot read the program file '" + path + "'";
-        return false;
-    }
-    lines = Split_Text_Lines(content.str());
+    std::string bytes;
+    if (!Read_Whole_File(path, bytes, error, "the program file")) return false;
+    lines = Split_Text_Lines(bytes);
     return true;
 }
 

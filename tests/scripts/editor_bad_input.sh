@@ -3,25 +3,7 @@
 # never hang.
 set -euo pipefail
 build=$(cd "$1" && pwd)
-work=$(mktemp -d)
-# An interpreter left behind by a killed editor is stopped: only one of this
-# build that uses this script's own channel folder.
-cleanup() {
-    local entry pid
-    for entry in /proc/[0-9]*; do
-        pid=${entry#/proc/}
-        [ "$(readlink "$entry/exe" 2>/dev/null)" = "$build/kestrilon" ] || continue
-        tr '\0' '\n' < "$entry/environ" 2>/dev/null | grep -qxF "KESTRILON_CHANNEL_DIR=$work/channel" &&
-            { kill "$pid" 2>/dev/null || true; }
-    done
-    rm -rf "$work"
-}
-trap cleanup EXIT
-cd "$work"
-fail() { echo "FAIL: $*" >&2; exit 1; }
-mkdir -m 700 channel
-export KESTRILON_CHANNEL_DIR="$work/channel"
-export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
+source "$(dirname "$0")/lib/channel_session.sh"
 
 expect() { # status message-part args...
     local want=$1 part=$2; shift 2

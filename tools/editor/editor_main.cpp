@@ -22,6 +22,7 @@
 
 #include "platform/editor_channel.h"
 #include "platform/windows1252.h"
+#include "platform/whole_file.h"
 
 extern char** environ;
 
@@ -142,20 +143,7 @@ class Session {
     bool Timed_Out() const { return Deadline && Clock::now() >= *Deadline; }
 
     bool Read_Program(const std::string& path, std::string& program, std::string& error) {
-        struct stat info {};
-        if (stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) {
-            error = "cannot read the program file '" + path + "'";
-            return false;
-        }
-        std::ifstream file(path, std::ios::binary);
-        std::ostringstream content;
-        content << file.rdbuf();
-        if (!file || file.bad()) {
-            error = "cannot read the program file '" + path + "'";
-            return false;
-        }
-        program = content.str();
-        return true;
+        return Read_Whole_File(path, program, error, "the program file");
     }
 
     bool Start_Interpreter(std::string& error) {

@@ -15,6 +15,7 @@
 #include "host/program_loader.h"
 #include "platform/executable_resources.h"
 #include "platform/stand_alone_layout.h"
+#include "platform/whole_file.h"
 #include "platform/windows1252.h"
 
 using namespace kestrilon;
@@ -87,27 +88,6 @@ std::string Beside_This_Tool(const std::string& name) {
     if (length <= 0) return name;
     std::string path(buffer, static_cast<std::size_t>(length));
     return path.substr(0, path.rfind('/') + 1) + name;
-}
-
-bool Read_Whole_File(const std::string& path, std::string& bytes, std::string& error) {
-    struct stat info {};
-    if (stat(path.c_str(), &info) != 0) {
-        error = "cannot read '" + path + "': " + std::strerror(errno);
-        return false;
-    }
-    if (!S_ISREG(info.st_mode)) {
-        error = "cannot read '" + path + "': not a regular file";
-        return false;
-    }
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream content;
-    content << file.rdbuf();
-    if (!file || file.bad()) {
-        error = "cannot read '" + path + "'";
-        return false;
-    }
-    bytes = content.str();
-    return true;
 }
 
 std::string To_Cp1252(const std::string& utf8_name) {
