@@ -26,7 +26,9 @@ corpus=$(mktemp -d)
 trap 'rm -rf "$corpus"' EXIT
 # Seeds: the dedicated ones, the conformance programs and the examples.
 cp tests/fuzz/corpus/* tests/programs/*.bas examples/*.bas "$corpus"/
-build-fuzz/tests/fuzz/kestrilon_program_fuzzer -max_total_time="${KESTRILON_FUZZ_SECONDS:-60}" -timeout=20 \
-    -rss_limit_mb=4096 -artifact_prefix="$PWD/build-fuzz/" "$corpus"
+# A fixed seed and run count keep this a repeatable regression; set
+# KESTRILON_FUZZ_RUNS higher (and KESTRILON_FUZZ_SEED) to explore further.
+build-fuzz/tests/fuzz/kestrilon_program_fuzzer -seed="${KESTRILON_FUZZ_SEED:-1}" -runs="${KESTRILON_FUZZ_RUNS:-15000}" \
+    -timeout=20 -rss_limit_mb=4096 -artifact_prefix="$PWD/build-fuzz/" "$corpus"
 
 echo "all tests passed"
