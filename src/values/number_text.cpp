@@ -57,6 +57,28 @@ bool Convert_With_C_Library(std::string_view text, char decimal_mark, long doubl
 } // namespace
 
 int Format_General(long double value, char decimal_mark, char* out) {
+    // Whole numbers below 10^15 have at most 15 digits, so rounding keeps
+    // them as they are: their text is their decimal digits (loop counters and
+    // indexes, the common case, skip printf).
+    if (value == std::trunc(value) && std::fabs(value) < 1e15L && value != 0.0L) {
+        long long whole = static_cast<long long>(value);
+        char reversed[20];
+        int count = 0;
+        const bool negative = whole < 0;
+        if (negative) whole = -whole;
+        do {
+            reversed[count++] = static_cast<char>('0' + whole % 10);
+            whole /= 10;
+        } while (whole != 0);
+        int length = 0;
+        if (negative) out[length++] = '-';
+        while (count > 0) out[length++] = reversed[--count];
+        return length;
+    }
+    return Format_General_By_Digits(value, decimal_mark, out);
+}
+
+int Format_General_By_Digits(long double value, char decimal_mark, char* out) {
     int length = 0;
     if (std::isnan(value)) return Append(out, 0, std::signbit(value) ? "-NAN" : "NAN");
     if (std::isinf(value)) return Append(out, 0, std::signbit(value) ? "-INF" : "INF");

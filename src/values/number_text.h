@@ -18,6 +18,9 @@ inline constexpr int Number_Text_Capacity = 32;
 // minus when their sign is negative. Writes into out (no terminator) and
 // returns the length.
 int Format_General(long double value, char decimal_mark, char* out);
+// The general path alone (exact 15-digit rounding of any value), which the
+// whole-number shortcut of Format_General must always agree with.
+int Format_General_By_Digits(long double value, char decimal_mark, char* out);
 std::string Format_General(long double value, char decimal_mark);
 
 // Optional sign, digits with at most one decimal mark (at least one digit),

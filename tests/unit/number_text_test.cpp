@@ -3,6 +3,8 @@
 
 #include <cmath>
 #include <limits>
+#include <random>
+#include <vector>
 
 #include "host/statement_fault.h"
 #include "values/number_text.h"
@@ -141,4 +143,34 @@ TEST(Number_Text, Rounding_Halves_To_Even) {
 }
 
 } // namespace
+} // namespace kestrilon
+
+namespace kestrilon {
+
+TEST(Number_Text, Whole_Number_Shortcut_Agrees_With_The_General_Path) {
+    std::mt19937_64 random(12345);
+    std::vector<long double> values = {1, -1, 9, 10, 99, 100, 999999999999999.0L, -999999999999999.0L,
+                                       1e15L, -1e15L, 1e15L - 1, 123456789012345.0L, 2147483648.0L,
+                                       -2147483649.0L, 0.5L, -0.5L, 1e15L + 2, 1e16L, 1e20L};
+    for (int digits = 1; digits <= 16; ++digits) {
+        long double limit = 1;
+        for (int k = 0; k < digits; ++k) limit *= 10;
+        for (int k = 0; k < 2000; ++k) {
+            const long double whole = static_cast<long double>(random() % static_cast<std::uint64_t>(limit));
+            values.push_back(whole);
+            values.push_back(-whole);
+            values.push_back(whole + 0.25L); // not whole: the general path on both sides
+        }
+    }
+    for (long double value : values)
+        for (char mark : {'.', ','}) {
+            char fast[Number_Text_Capacity], general[Number_Text_Capacity];
+            const int fast_length = Format_General(value, mark, fast);
+            const int general_length = Format_General_By_Digits(value, mark, general);
+            ASSERT_EQ(std::string(fast, static_cast<std::size_t>(fast_length)),
+                      std::string(general, static_cast<std::size_t>(general_length)))
+                << static_cast<double>(value);
+        }
+}
+
 } // namespace kestrilon
