@@ -34,6 +34,11 @@ int Run_Application(int argc, char** argv) {
         std::fputs(Launch_Usage().c_str(), stdout);
         return 0;
     }
+    // Reserved for the event replay and screenshots; refused until they exist
+    // rather than ignored.
+    if (options.Error.empty() && !options.Events_File.empty()) options.Error = "option --events is not available yet";
+    if (options.Error.empty() && !options.Screenshot_File.empty())
+        options.Error = "option --screenshot is not available yet";
     if (!options.Error.empty()) {
         std::fprintf(stderr, "kestrilon: %s\n%s", options.Error.c_str(), Launch_Usage().c_str());
         return 2;
