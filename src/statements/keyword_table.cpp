@@ -2,6 +2,8 @@
 
 #include <unordered_map>
 
+#include "values/variable_name_hash.h"
+
 namespace kestrilon {
 namespace {
 
@@ -167,8 +169,8 @@ constexpr Keyword Keywords[] = {
 };
 
 struct Keyword_Index {
-    std::unordered_map<std::string_view, const Keyword*> With_Arguments;
-    std::unordered_map<std::string_view, const Keyword*> Without_Arguments;
+    std::unordered_map<std::string_view, const Keyword*, Name_Hash> With_Arguments;
+    std::unordered_map<std::string_view, const Keyword*, Name_Hash> Without_Arguments;
     Keyword_Index() {
         for (const Keyword& keyword : Keywords) {
             auto& map = keyword.Form == No_Arguments ? Without_Arguments : With_Arguments;

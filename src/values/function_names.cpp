@@ -4,6 +4,8 @@
 #include <string>
 #include <unordered_set>
 
+#include "values/variable_name_hash.h"
+
 namespace kestrilon {
 namespace {
 
@@ -43,8 +45,8 @@ constexpr std::string_view W_Names[] = {
 };
 
 template <std::size_t N>
-std::unordered_set<std::string_view> Make_Set(const std::string_view (&names)[N]) {
-    return std::unordered_set<std::string_view>(std::begin(names), std::end(names));
+std::unordered_set<std::string_view, Name_Hash> Make_Set(const std::string_view (&names)[N]) {
+    return std::unordered_set<std::string_view, Name_Hash>(std::begin(names), std::end(names));
 }
 
 } // namespace
