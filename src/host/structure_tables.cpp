@@ -205,7 +205,6 @@ void Check_Loop(Run_State& run, std::vector<Loop_Entry>& table, Shape opener, Sh
 
 void Check_While_Structure(Run_State& run) {
     Structure_Tables& tables = run.Structures;
-    tables.While_Table.clear();
     const auto shapes = Shapes(run);
     const int whiles = Count(shapes, Shape::While), ends = Count(shapes, Shape::End_While);
     if (whiles < ends) { Raise_Structure_Error(run, 12); return; }

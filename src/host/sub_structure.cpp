@@ -90,7 +90,6 @@ void Check_Sub_Structure(Run_State& run) {
     int subs = 0, ended = 0;
     for (int i = 0; i < count; ++i) {
         const std::string& text = upper[static_cast<std::size_t>(i)];
-        if (text == "END_SUB") continue;
         if (!(text.size() >= 5 && text.compare(0, 4, "SUB ") == 0)) continue;
         run.Current_Index = i;
         ++subs;

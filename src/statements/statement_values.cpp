@@ -6,28 +6,24 @@
 #include "values/variable_store.h"
 
 namespace kestrilon {
-// Each evaluation starts with a clear failure flag, so that a statement never
+// The evaluators clear the failure flag when they start, so a statement never
 // sees the failure of an earlier one.
 bool Numeric_Value(Run_State& run, std::string_view text, double& value) {
-    run.Expression_Error = false;
     value = Evaluate_Numeric(run, text);
     return !run.Expression_Error;
 }
 
 bool String_Value(Run_State& run, std::string_view text, std::string& value) {
-    run.Expression_Error = false;
     value = Evaluate_String(run, text);
     return !run.Expression_Error;
 }
 
 bool Logical_Value(Run_State& run, std::string_view text, bool& value) {
-    run.Expression_Error = false;
     value = Evaluate_Logical(run, text);
     return !run.Expression_Error;
 }
 
 bool Print_Item_Text(Run_State& run, std::string_view item, bool text_item, std::string& printed) {
-    run.Expression_Error = false;
     if (text_item) {
         Evaluate_String(run, item);
     } else {
@@ -40,7 +36,6 @@ bool Print_Item_Text(Run_State& run, std::string_view item, bool text_item, std:
 }
 
 bool Resolve_Variable(Run_State& run, std::string_view text, Variable_Reference& reference) {
-    run.Expression_Error = false;
     reference = Parse_Variable_Reference(run, text);
     return reference.Ok;
 }

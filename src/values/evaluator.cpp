@@ -3,9 +3,9 @@
 #include "host/run_state.h"
 #include "values/evaluator_messages.h"
 #include "values/expression_rules.h"
-#include "values/expression_variables.h"
 #include "values/number_text.h"
 #include "values/text_basics.h"
+#include "values/variable_store.h"
 
 namespace kestrilon {
 
@@ -126,11 +126,11 @@ Variable_Reference Parse_Variable_Reference(Run_State& run, std::string_view tex
     text = Trim_View(text);
     auto look_up = [&](std::string_view name) {
         reference.Name = Upper_Case(name);
-        if (!expression_store::Is_Valid_Name(reference.Name))
+        if (!Is_Valid_Variable_Name(reference.Name))
             return Fail_Reference(reference, run, Illegal_Variable_Name_Message);
-        if (!expression_store::Find(run, reference.Name, reference.Slot))
+        if (!Find_Variable(run, reference.Name, reference.Slot))
             return Fail_Reference(reference, run, Undefined_Variable_Message);
-        reference.Kind = expression_store::Kind(run, reference.Name);
+        reference.Kind = Variable_Kind(run, reference.Name);
         return true;
     };
 
@@ -151,7 +151,7 @@ Variable_Reference Parse_Variable_Reference(Run_State& run, std::string_view tex
 
     if (reference.Kind >= 4 && reference.Kind <= 6) {
         if (!Evaluate_Index(run, indexes, reference.Index_1, reference)) return reference;
-        if (!expression_store::Check_Index(run, reference.Name, reference.Index_1)) {
+        if (!Check_Index(run, reference.Name, reference.Index_1)) {
             Fail_Reference(reference, run, Array_Index_Range_Message);
             return reference;
         }
@@ -166,7 +166,7 @@ Variable_Reference Parse_Variable_Reference(Run_State& run, std::string_view tex
         }
         if (!Evaluate_Index(run, indexes.substr(0, comma), reference.Index_1, reference)) return reference;
         if (!Evaluate_Index(run, indexes.substr(comma + 1), reference.Index_2, reference)) return reference;
-        if (!expression_store::Check_Indexes(run, reference.Name, reference.Index_1, reference.Index_2)) {
+        if (!Check_Indexes(run, reference.Name, reference.Index_1, reference.Index_2)) {
             Fail_Reference(reference, run, Array_Index_Range_Message);
             return reference;
         }

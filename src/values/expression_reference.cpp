@@ -1,11 +1,12 @@
 #include "values/expression_reference.h"
 
 #include "host/run_state.h"
+#include "platform/virtual_addresses.h"
 #include "values/evaluator_messages.h"
-#include "values/expression_variables.h"
 #include "values/function_names.h"
 #include "values/function_rules.h"
 #include "values/number_text.h"
+#include "values/variable_store.h"
 
 namespace kestrilon {
 
@@ -125,8 +126,8 @@ struct Engine {
         for (std::size_t i = 2; i < s.Token_Types.size(); ++i) {
             int slot = 0;
             if (s.Token_Types[i - 2] == 'F' && s.Token_Types[i - 1] == '(' && Upper(s.Token_Values[i - 2]) == "ADR" &&
-                expression_store::Find(run, s.Token_Values[i], slot)) {
-                s.Token_Values[i] = expression_store::Address_Text(run, s.Token_Values[i]);
+                Find_Variable(run, s.Token_Values[i], slot)) {
+                s.Token_Values[i] = Virtual_Address_Text(run, s.Token_Values[i]);
                 s.Token_Types[i] = 'N';
             }
         }
@@ -135,15 +136,15 @@ struct Engine {
         for (std::size_t i = 0; i < s.Token_Types.size(); ++i) {
             if (s.Token_Types[i] != 'V') continue;
             const std::string name = s.Token_Values[i];
-            const int kind = expression_store::Kind(run, name);
+            const int kind = Variable_Kind(run, name);
             if (kind == 1) {
-                s.Token_Values[i] = std::to_string(expression_store::Read_Integer(run, name));
+                s.Token_Values[i] = std::to_string(Read_Integer(run, name));
                 s.Token_Types[i] = 'N';
             } else if (kind == 2) {
-                s.Token_Values[i] = expression_store::Read_String(run, name);
+                s.Token_Values[i] = Read_String(run, name);
                 s.Token_Types[i] = 'T';
             } else if (kind == 3) {
-                s.Token_Values[i] = Text_Of(expression_store::Read_Real(run, name));
+                s.Token_Values[i] = Text_Of(Read_Real(run, name));
                 s.Token_Types[i] = 'N';
             }
         }
@@ -273,15 +274,15 @@ struct Engine {
         const std::string name = Upper(s.Token_Values[p]);
         const std::int32_t i = Integer_Or_Fault(s.Token_Values[p + 2]);
         int slot = 0;
-        if (!expression_store::Find(run, name, slot)) return;
-        if (!expression_store::Check_Index(run, name, i)) {
+        if (!Find_Variable(run, name, slot)) return;
+        if (!Check_Index(run, name, i)) {
             Fail_Expression(run, Index_Overflow_Message);
             return;
         }
-        const int kind = expression_store::Kind(run, name);
-        if (kind == 4) Replace(p, 4, Text_Of(expression_store::Read_Integer_Element(run, name, i)), 'N');
-        else if (kind == 6) Replace(p, 4, Text_Of(expression_store::Read_Real_Element(run, name, i)), 'N');
-        else if (kind == 5) Replace(p, 4, expression_store::Read_String_Element(run, name, i), 'T');
+        const int kind = Variable_Kind(run, name);
+        if (kind == 4) Replace(p, 4, Text_Of(Read_Integer_Element(run, name, i)), 'N');
+        else if (kind == 6) Replace(p, 4, Text_Of(Read_Real_Element(run, name, i)), 'N');
+        else if (kind == 5) Replace(p, 4, Read_String_Element(run, name, i), 'T');
         else Replace(p, 4, "0", 'N');
     }
     void Array_Read_2D() {
@@ -291,15 +292,15 @@ struct Engine {
         const std::int32_t i = Integer_Or_Fault(s.Token_Values[p + 2]);
         const std::int32_t j = Integer_Or_Fault(s.Token_Values[p + 4]);
         int slot = 0;
-        if (!expression_store::Find(run, name, slot)) return;
-        if (!expression_store::Check_Indexes(run, name, i, j)) {
+        if (!Find_Variable(run, name, slot)) return;
+        if (!Check_Indexes(run, name, i, j)) {
             Fail_Expression(run, Index_Overflow_Message);
             return;
         }
-        const int kind = expression_store::Kind(run, name);
-        if (kind == 7) Replace(p, 6, Text_Of(expression_store::Read_Integer_Element_2D(run, name, i, j)), 'N');
-        else if (kind == 9) Replace(p, 6, Text_Of(expression_store::Read_Real_Element_2D(run, name, i, j)), 'N');
-        else if (kind == 8) Replace(p, 6, expression_store::Read_String_Element_2D(run, name, i, j), 'T');
+        const int kind = Variable_Kind(run, name);
+        if (kind == 7) Replace(p, 6, Text_Of(Read_Integer_Element_2D(run, name, i, j)), 'N');
+        else if (kind == 9) Replace(p, 6, Text_Of(Read_Real_Element_2D(run, name, i, j)), 'N');
+        else if (kind == 8) Replace(p, 6, Read_String_Element_2D(run, name, i, j), 'T');
         else Replace(p, 6, "0", 'N');
     }
     void Parentheses() {

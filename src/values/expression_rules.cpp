@@ -3,11 +3,12 @@
 #include <charconv>
 
 #include "host/run_state.h"
+#include "platform/virtual_addresses.h"
 #include "values/evaluator_messages.h"
-#include "values/expression_variables.h"
 #include "values/function_rules.h"
 #include "values/number_text.h"
 #include "values/tokenizer.h"
+#include "values/variable_store.h"
 
 namespace kestrilon {
 
@@ -202,17 +203,17 @@ void Array_Read_Rule(Run_State& run) {
     const std::string_view name = tokens[p].Text;
     const std::int32_t i = Integer_Or_Fault(tokens[p + 2].Text);
     int slot = 0;
-    if (!expression_store::Find(run, name, slot)) return;
-    if (!expression_store::Check_Index(run, name, i)) {
+    if (!Find_Variable(run, name, slot)) return;
+    if (!Check_Index(run, name, i)) {
         Fail_Expression(run, Index_Overflow_Message);
         return;
     }
     char type = 'N';
-    switch (expression_store::Kind(run, name)) {
-    case 4: Set_Integer(tokens[p], expression_store::Read_Integer_Element(run, name, i)); break;
-    case 6: Set_Number(run, tokens[p], expression_store::Read_Real_Element(run, name, i)); break;
+    switch (Variable_Kind(run, name)) {
+    case 4: Set_Integer(tokens[p], Read_Integer_Element(run, name, i)); break;
+    case 6: Set_Number(run, tokens[p], Read_Real_Element(run, name, i)); break;
     case 5:
-        Set_Text(tokens[p], expression_store::Read_String_Element(run, name, i));
+        Set_Text(tokens[p], Read_String_Element(run, name, i));
         type = 'T';
         break;
     default: Set_Integer(tokens[p], 0); break;
@@ -228,17 +229,17 @@ void Array_Read_2D_Rule(Run_State& run) {
     const std::int32_t i = Integer_Or_Fault(tokens[p + 2].Text);
     const std::int32_t j = Integer_Or_Fault(tokens[p + 4].Text);
     int slot = 0;
-    if (!expression_store::Find(run, name, slot)) return;
-    if (!expression_store::Check_Indexes(run, name, i, j)) {
+    if (!Find_Variable(run, name, slot)) return;
+    if (!Check_Indexes(run, name, i, j)) {
         Fail_Expression(run, Index_Overflow_Message);
         return;
     }
     char type = 'N';
-    switch (expression_store::Kind(run, name)) {
-    case 7: Set_Integer(tokens[p], expression_store::Read_Integer_Element_2D(run, name, i, j)); break;
-    case 9: Set_Number(run, tokens[p], expression_store::Read_Real_Element_2D(run, name, i, j)); break;
+    switch (Variable_Kind(run, name)) {
+    case 7: Set_Integer(tokens[p], Read_Integer_Element_2D(run, name, i, j)); break;
+    case 9: Set_Number(run, tokens[p], Read_Real_Element_2D(run, name, i, j)); break;
     case 8:
-        Set_Text(tokens[p], expression_store::Read_String_Element_2D(run, name, i, j));
+        Set_Text(tokens[p], Read_String_Element_2D(run, name, i, j));
         type = 'T';
         break;
     default: Set_Integer(tokens[p], 0); break;
@@ -381,8 +382,8 @@ void Resolve_Adr(Run_State& run) {
     for (std::size_t i = 2; i < types.size(); ++i) {
         if (types[i - 2] != 'F' || types[i - 1] != '(' || !Equals_Upper(tokens[i - 2].Text, "ADR")) continue;
         int slot = 0;
-        if (!expression_store::Find(run, tokens[i].Text, slot)) continue;
-        Set_Text(tokens[i], expression_store::Address_Text(run, tokens[i].Text));
+        if (!Find_Variable(run, tokens[i].Text, slot)) continue;
+        Set_Text(tokens[i], Virtual_Address_Text(run, tokens[i].Text));
         types[i] = 'N';
     }
 }
@@ -393,20 +394,20 @@ void Substitute_Variables(Run_State& run) {
     for (std::size_t i = 0; i < types.size(); ++i) {
         if (types[i] != 'V') continue;
         Token& token = tokens[i];
-        switch (expression_store::Kind(run, token.Text)) {
+        switch (Variable_Kind(run, token.Text)) {
         case 1:
-            Set_Integer(token, expression_store::Read_Integer(run, token.Text));
+            Set_Integer(token, Read_Integer(run, token.Text));
             types[i] = 'N';
             break;
         case 2: {
-            std::string value = expression_store::Read_String(run, token.Text);
+            std::string value = Read_String(run, token.Text);
             token.Text.swap(value);
             token.Conversion = Token::Number_State::Unknown;
             types[i] = 'T';
             break;
         }
         case 3:
-            Set_Number(run, token, expression_store::Read_Real(run, token.Text));
+            Set_Number(run, token, Read_Real(run, token.Text));
             types[i] = 'N';
             break;
         default: break;
