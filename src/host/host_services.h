@@ -34,6 +34,8 @@ class Host_Services {
     // Modal input dialog showing text first. True for OK, with text holding
     // what was left in it; false for Cancel (console: end of input).
     virtual bool Ask_Input_Text(const std::string& caption, const std::string& prompt, std::string& text) = 0;
+    // True once the application was asked to end: nothing more of the program runs.
+    virtual bool Ending() const { return false; }
 };
 
 // A host that shows nothing and ignores every request; for runs without a front end.

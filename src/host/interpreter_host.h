@@ -19,6 +19,8 @@ class Interpreter_Host : public Host_Services {
     int Show_Message_Box(Message_Box_Kind kind, const std::string& text, bool yes_no) override;
     bool Ask_Input_Text(const std::string& caption, const std::string& prompt, std::string& text) override;
 
+    bool Ending() const override { return Terminating; }
+
     bool Is_Console() const { return Console; }
     bool Terminate_Requested() const { return Terminating; }
     int Exit_Status() const { return Status; }

@@ -1,7 +1,6 @@
 #include "host/main_window.h"
 
 #include <QCoreApplication>
-#include <QPainter>
 
 #include "host/appended_program.h"
 #include "host/errors.h"
@@ -9,6 +8,8 @@
 #include "host/run_program.h"
 #include "platform/editor_channel.h"
 #include "platform/windows1252.h"
+#include "statements/control_flow.h"
+#include "ui/event_routines.h"
 
 namespace kestrilon {
 
@@ -17,6 +18,7 @@ TForm1::TForm1(const Launch_Options& options, const std::string& executable_path
     Run_State_.Host = &Host_;
     Run_State_.Form0_Widget = this;
     Reset_Form0_Surface(Run_State_.Form0_Surface, 600, 480);
+    Client()->Set_Surface(&Run_State_.Form0_Surface);
     Start_Up(options);
 }
 
@@ -108,17 +110,14 @@ void TForm1::Run_Loaded_Program() {
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
-    // The program's close handler joins here once events are routed to it.
+    // The handler runs to its RETURN before the interpreter ends.
+    Event_Close(Run_State_, 0);
+    if (!Run_State_.Events.Pending_Events.empty() && !Run_State_.Events.Draining_Events)
+        Drain_Pending_Events(Run_State_);
     if (!Run_State_.Stand_Alone) Send_To_Editor(Run_State_, "-2/Close");
     Run_State_.Stop_Flag = true;
     Host_.Request_Terminate(0);
     QWidget::closeEvent(event);
-}
-
-void TForm1::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    painter.fillRect(rect(), Run_State_.Form0_Surface.Brush.color());
-    painter.drawImage(0, 0, Run_State_.Form0_Surface.Image);
 }
 
 TForm2::TForm2(TForm1& main_window) {

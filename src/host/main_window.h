@@ -9,12 +9,13 @@
 #include "host/interpreter_host.h"
 #include "host/launch_options.h"
 #include "host/run_state.h"
+#include "ui/form_window.h"
 
 namespace kestrilon {
 
 class Program_Receiver;
 
-class TForm1 : public QWidget {
+class TForm1 : public Form_Window {
     Q_OBJECT
   public:
     TForm1(const Launch_Options& options, const std::string& executable_path);
@@ -34,8 +35,8 @@ class TForm1 : public QWidget {
     void Run_Loaded_Program();
 
   protected:
-    void paintEvent(QPaintEvent* event) override;
-    // Closing FORM0 ends the interpreter; an editor run tells the editor first.
+    // Closing FORM0 runs the program's close handler, then ends the
+    // interpreter; an editor run tells the editor first.
     void closeEvent(QCloseEvent* event) override;
 
   private:

@@ -8,6 +8,8 @@
 #include "host/structure_tables.h"
 #include "host/trace.h"
 #include "statements/execute_statement.h"
+#include "ui/event_receiver.h"
+#include "ui/form_window.h"
 #include "values/evaluator.h"
 #include "values/variable_store.h"
 
@@ -28,12 +30,12 @@ void Execute_Guarded(Run_State& run) {
 
 void Reset_Form0(Run_State& run) {
     Reset_Form0_Surface(run.Form0_Surface, 600, 480);
-    if (QWidget* form = run.Form0_Widget) {
-        form->setGeometry(form->x(), form->y(), 600, 480);
-        form->move(0, 0);
-        form->setWindowTitle(QString::fromLatin1(Interpreter_Caption));
-        form->update();
-    }
+    Form_Window& form = Form0_Window(run);
+    form.setGeometry(form.x(), form.y(), 600, 480);
+    form.move(0, 0);
+    form.setWindowTitle(QString::fromLatin1(Interpreter_Caption));
+    form.Client()->Set_Background(Button_Face_Colour());
+    form.Client()->Set_Surface(&run.Form0_Surface);
 }
 
 } // namespace
@@ -52,6 +54,10 @@ void Init_Analyseur_De_Ligne(Run_State& run) {
     run.Sub_Call_Depth = 0;
     run.Sub_Return_Stack.assign(1, 0);
     run.In_Event = false;
+    Delete_All_Objects(run);
+    Reset_Object_Table(run);
+    Reset_Event_State(run.Events);
+    Receiver_Of(run).Watch_Form0();
     Reset_System_Variable_Sources(run);
     Create_System_Variables(run);
     run.Print = Print_State{};
@@ -128,6 +134,7 @@ void Run_Program(Run_State& run) {
             Execution_Loop(run);
         }
     }
+    run.Events.Main_Part_Ended = true;
     run.Program_Running = false;
 }
 

@@ -14,6 +14,8 @@
 #include "platform/virtual_addresses.h"
 #include "services/native_library.h"
 #include "ui/drawing_surface.h"
+#include "ui/event_state.h"
+#include "ui/object_table.h"
 #include "ui/print_state.h"
 #include "statements/sub_table.h"
 #include "values/evaluator_state.h"
@@ -99,11 +101,14 @@ struct Run_State {
     Print_State Print;
     // FORM0's drawing surface, kept between repaints; the window shows it.
     Drawing_Surface Form0_Surface;
-    QWidget* Form0_Widget = nullptr; // repainted after drawing; none in tests
+    Form_Window* Form0_Widget = nullptr; // the main window; none in tests
 
     // Tables.
     Variable_Store Variables;
     Label_Store Labels;
+    // User-interface objects and the routing of their events.
+    Object_State Objects;
+    Event_State Events;
     // What the system variables read from subsystems that keep no table of their own yet.
     System_Variable_Sources System_Sources;
     Structure_Tables Structures;

@@ -9,6 +9,7 @@
 #include "host/run_state.h"
 #include "host/statement_fault.h"
 #include "host/trace.h"
+#include "ui/form_window.h"
 #include "statements/real_to_integer.h"
 #include "statements/statement_handlers.h"
 #include "statements/statement_values.h"

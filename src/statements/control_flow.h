@@ -11,8 +11,8 @@ void Jump_To(Run_State& run, int index);
 // Pushes Current_Index on the GOSUB stack; false (second-catalogue error 27
 // raised) past the nesting limit.
 bool Push_Gosub(Run_State& run);
-// Runs the handlers of the events queued while the program was busy. Built
-// with event routing; until then there is never anything queued.
+// Runs the handlers of the events queued while the program was idle, each
+// until its RETURN (event routing).
 void Drain_Pending_Events(Run_State& run);
 
 } // namespace kestrilon

@@ -22,5 +22,7 @@ std::span<const Handler_Binding> Declaration_Handlers();
 std::span<const Handler_Binding> Sub_Statement_Handlers();
 std::span<const Handler_Binding> Print_Statement_Handlers();
 std::span<const Handler_Binding> Function_Statement_Handlers();
+std::span<const Handler_Binding> Object_Statement_Handlers();
+std::span<const Handler_Binding> Event_Statement_Handlers();
 
 } // namespace kestrilon

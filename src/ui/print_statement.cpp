@@ -2,6 +2,7 @@
 
 #include "host/errors.h"
 #include "host/run_state.h"
+#include "ui/form_window.h"
 #include "statements/argument_splitting.h"
 #include "statements/statement_handlers.h"
 #include "statements/statement_values.h"
@@ -28,7 +29,7 @@ void Print_Text(Run_State& run, const std::string& text, bool stay) {
     Drawing_Surface& surface = run.Form0_Surface;
     surface.Draw_Text(static_cast<int>(std::lround(run.Print.Print_X)),
                       static_cast<int>(std::lround(run.Print.Print_Y)), text);
-    if (run.Form0_Widget) run.Form0_Widget->update();
+    Form0_Window(run).Client()->update();
     run.Host->Echo_Print(text, !stay);
     if (stay) {
         run.Print.Print_X += surface.Text_Width(text);

@@ -107,7 +107,7 @@ std::string Continue_File_Search(Run_State& run) {
 
 std::string Take_Typed_Character(Run_State& run) {
     if (run.Host) run.Host->Process_Pending_Events(); // a key typed meanwhile counts
-    std::string& buffer = run.System_Sources.Key_Buffer;
+    std::string& buffer = run.Events.Key_Buffer;
     std::string character = buffer.substr(0, 1);
     buffer.clear();
     return character;
@@ -115,7 +115,7 @@ std::string Take_Typed_Character(Run_State& run) {
 
 // Highest virtual-key code held now or pressed since the last read.
 double Scancode(Run_State& run) {
-    System_Variable_Sources& keys = run.System_Sources;
+    Event_State& keys = run.Events;
     const std::bitset<256> seen = keys.Keys_Down | keys.Keys_Pressed_Since_Query;
     keys.Keys_Pressed_Since_Query.reset();
     for (int code = 255; code >= 0; --code)
@@ -142,16 +142,6 @@ void Create_System_Variables(Run_State& run) {
 
 void Reset_System_Variable_Sources(Run_State& run) {
     System_Variable_Sources& sources = run.System_Sources;
-    sources.Key_Buffer.clear();
-    sources.Key_Up_Code = sources.Key_Up_Special = 0;
-    sources.Key_Down_Code = sources.Key_Down_Special = 0;
-    sources.Last_Click = sources.Last_Double_Click = sources.Last_Change = -1;
-    sources.Last_Key_Up = sources.Last_Key_Down = -1;
-    sources.Pending_Event_Count = 0;
-    sources.Keys_Down.reset();
-    sources.Keys_Pressed_Since_Query.reset();
-    sources.Object_Count = 0;
-    sources.Target_Print = sources.Target_2D = sources.Target_Command = sources.Input_Source = 0;
     sources.Count_Sprites = sources.Target_Sprite = 0;
     sources.Count_3D_Objects = sources.Target_3D = 0;
     sources.Message_Text.clear();
@@ -180,30 +170,32 @@ bool Read_System_Real(Run_State& run, std::string_view upper_name, double& value
     System_Id id{};
     if (!Find_System_Id(upper_name, id)) return false;
     const System_Variable_Sources& sources = run.System_Sources;
+    const Event_State& events = run.Events;
+    const Object_State& objects = run.Objects;
     switch (id) {
     case System_Id::Param_Number: value = static_cast<double>(run.Program_Parameters.size()); return true;
     case System_Id::Scancode: value = Scancode(run); return true;
     case System_Id::Error_Number: value = run.Error_Number; return true;
     // Before any error the line is empty: it reads as 0.
     case System_Id::Error_Line: value = Decimal_Text_Value(run.Error_Line); return true;
-    case System_Id::Key_Up_Code: value = sources.Key_Up_Code; return true;
-    case System_Id::Key_Up_Special: value = sources.Key_Up_Special; return true;
-    case System_Id::Key_Down_Code: value = sources.Key_Down_Code; return true;
-    case System_Id::Key_Down_Special: value = sources.Key_Down_Special; return true;
-    case System_Id::Number_Events: value = sources.Pending_Event_Count; return true;
-    case System_Id::Number_Click: value = sources.Last_Click; return true;
-    case System_Id::Number_Double_Click: value = sources.Last_Double_Click; return true;
-    case System_Id::Number_Change: value = sources.Last_Change; return true;
-    case System_Id::Number_Activate: value = sources.Last_Activate; return true;
-    case System_Id::Number_Show: value = sources.Last_Show; return true;
-    case System_Id::Number_Key_Up: value = sources.Last_Key_Up; return true;
-    case System_Id::Number_Key_Down: value = sources.Last_Key_Down; return true;
+    case System_Id::Key_Up_Code: value = events.Key_Up_Code; return true;
+    case System_Id::Key_Up_Special: value = events.Key_Up_Special; return true;
+    case System_Id::Key_Down_Code: value = events.Key_Down_Code; return true;
+    case System_Id::Key_Down_Special: value = events.Key_Down_Special; return true;
+    case System_Id::Number_Events: value = events.Pending_Event_Count; return true;
+    case System_Id::Number_Click: value = events.Last_Click; return true;
+    case System_Id::Number_Double_Click: value = events.Last_Double_Click; return true;
+    case System_Id::Number_Change: value = events.Last_Change; return true;
+    case System_Id::Number_Activate: value = events.Last_Activate; return true;
+    case System_Id::Number_Show: value = events.Last_Show; return true;
+    case System_Id::Number_Key_Up: value = events.Last_Key_Up; return true;
+    case System_Id::Number_Key_Down: value = events.Last_Key_Down; return true;
     case System_Id::Number_Current_Line: value = Current_Line(run); return true;
-    case System_Id::Number_Objects: value = sources.Object_Count; return true;
-    case System_Id::Number_Print_Target: value = sources.Target_Print; return true;
-    case System_Id::Number_2D_Target: value = sources.Target_2D; return true;
-    case System_Id::Number_Command_Target: value = sources.Target_Command; return true;
-    case System_Id::Number_Input_Source: value = sources.Input_Source; return true;
+    case System_Id::Number_Objects: value = objects.Object_Count; return true;
+    case System_Id::Number_Print_Target: value = objects.Target_Print; return true;
+    case System_Id::Number_2D_Target: value = objects.Target_2D; return true;
+    case System_Id::Number_Command_Target: value = objects.Target_Command; return true;
+    case System_Id::Number_Input_Source: value = objects.Input_Source; return true;
     case System_Id::Number_Sprites: value = sources.Count_Sprites; return true;
     case System_Id::Number_Sprite_Target: value = sources.Target_Sprite; return true;
     case System_Id::Number_3D_Objects: value = sources.Count_3D_Objects; return true;

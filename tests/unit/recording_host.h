@@ -35,6 +35,7 @@ class Recording_Host : public Host_Services {
         Last_Exit_Status = status;
     }
     void Process_Pending_Events() override { ++Event_Passes; }
+    bool Ending() const override { return Terminate_Requests > 0; }
     bool Ask_Yes_No(const std::string& text) override {
         Questions.push_back(text);
         if (Answers.empty()) return true;

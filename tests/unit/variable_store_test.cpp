@@ -219,12 +219,12 @@ TEST_F(Variable_Store_Test, SubParametersAndFunctionNames) {
 }
 
 TEST_F(Variable_Store_Test, InkeyGivesTheLastTypedCharacterOnce) {
-    run.System_Sources.Key_Buffer = "k";
+    run.Events.Key_Buffer = "k";
     const int passes = host.Event_Passes;
     EXPECT_EQ(Read_String(run, "INKEY$"), "k");
     EXPECT_EQ(host.Event_Passes, passes + 1); // pending events went through first
     EXPECT_EQ(Read_String(run, "INKEY$"), "");
-    run.System_Sources.Key_Buffer = "z";
+    run.Events.Key_Buffer = "z";
     EXPECT_EQ(Read_String(run, "inkey$"), "z");
 }
 
@@ -234,8 +234,8 @@ TEST_F(Variable_Store_Test, NumericSystemVariablesReadTheRunState) {
     run.Program_Parameters = {"a", "b"};
     run.Statement_Line_Numbers = {"3", "7"};
     run.Current_Index = 1;
-    run.System_Sources.Last_Click = 4;
-    run.System_Sources.Target_2D = 9;
+    run.Events.Last_Click = 4;
+    run.Objects.Target_2D = 9;
     struct Case {
         const char* Name;
         double Value;
@@ -251,8 +251,8 @@ TEST_F(Variable_Store_Test, NumericSystemVariablesReadTheRunState) {
 
 TEST_F(Variable_Store_Test, ScancodeGivesTheHighestKeyAndForgetsPastPresses) {
     EXPECT_EQ(Read_Real(run, "SCANCODE"), 0.0);
-    run.System_Sources.Keys_Down.set(65);
-    run.System_Sources.Keys_Pressed_Since_Query.set(90);
+    run.Events.Keys_Down.set(65);
+    run.Events.Keys_Pressed_Since_Query.set(90);
     EXPECT_EQ(Read_Real(run, "SCANCODE"), 90.0);
     EXPECT_EQ(Read_Real(run, "SCANCODE"), 65.0); // 90 was released before this read
 }

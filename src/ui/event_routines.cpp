@@ -1,0 +1,205 @@
+#include "ui/event_routines.h"
+
+#include <QTimer>
+
+#include "host/errors.h"
+#include "host/run_program.h"
+#include "host/run_state.h"
+#include "statements/control_flow.h"
+#include "ui/event_receiver.h"
+
+namespace kestrilon {
+namespace {
+
+constexpr int Max_Pending_Events = 999;
+
+// The record of a defined object, or null when the number names none (the
+// component was deleted while its event was on its way).
+Object_Record* Defined_Record(Run_State& run, int n) {
+    if (n < 0 || n > run.Objects.Max_Object_Number || Is_Object_Free(run, n)) return nullptr;
+    return &Record_Of(run, n);
+}
+
+void Start_If_Labelled(Run_State& run, int label, int n, int* last_object) {
+    if (label < 0) return;
+    if (last_object) *last_object = n;
+    Start_Event_Handler(run, label);
+}
+
+// The drain runs from the event loop, never inside the component that
+// reported the event: a handler may delete that very component.
+void Post_Drain(Run_State& run) {
+    if (run.Events.Drain_Posted) return;
+    run.Events.Drain_Posted = true;
+    QTimer::singleShot(0, &Receiver_Of(run), [&run] {
+        run.Events.Drain_Posted = false;
+        if (!run.Events.Draining_Events) Drain_Pending_Events(run);
+    });
+}
+
+} // namespace
+
+bool Program_Idle(const Run_State& run) {
+    return run.Events.Main_Part_Ended && run.Stop_Flag && !run.Events.Draining_Events &&
+           run.Events.Pending_Events.empty();
+}
+
+void Start_Event_Handler(Run_State& run, int label_index) {
+    if (!run.Stop_Flag) {
+        if (!Push_Gosub(run)) {
+            run.Stop_Flag = true;
+            return;
+        }
+        run.Current_Index = label_index;
+        return;
+    }
+    Event_State& events = run.Events;
+    const std::size_t next = static_cast<std::size_t>(label_index) + 1;
+    events.Pending_Events.push_back(
+        {label_index + 1, next < run.Statement_Lines.size() ? run.Statement_Lines[next] : std::string()});
+    events.Pending_Event_Count += 1;
+    if (events.Pending_Event_Count > Max_Pending_Events) {
+        Raise_Structure_Error(run, 27);
+        run.Stop_Flag = true;
+        return;
+    }
+    if (!events.Draining_Events) Post_Drain(run);
+}
+
+void Drain_Pending_Events(Run_State& run) {
+    Event_State& events = run.Events;
+    if (events.Pending_Events.empty()) {
+        events.Draining_Events = false;
+        run.In_Event = false;
+        run.Stop_Flag = true;
+        events.Pending_Event_Count = 0;
+        return;
+    }
+    if (events.Draining_Events) return;
+    while (!events.Pending_Events.empty()) {
+        events.Draining_Events = true;
+        run.In_Event = true;
+        run.Stop_Flag = false;
+        Pending_Event event = std::move(events.Pending_Events.front());
+        events.Pending_Events.pop_front();
+        run.Current_Index = event.Statement_Index;
+        run.Current_Statement = std::move(event.Statement);
+        events.Pending_Event_Count -= 1;
+        Execution_Loop(run);
+        if (run.Host->Ending()) {
+            // An uncaught error or TERMINATE ended the program: nothing more runs.
+            events.Pending_Events.clear();
+            events.Pending_Event_Count = 0;
+            break;
+        }
+    }
+    events.Draining_Events = false;
+    run.In_Event = false;
+    run.Stop_Flag = true;
+}
+
+void Event_Click(Run_State& run, int n) {
+    Object_Record* record = Defined_Record(run, n);
+    if (!record) return;
+    record->Clicked = 1;
+    Start_If_Labelled(run, record->Click_Label, n, &run.Events.Last_Click);
+}
+
+void Event_Double_Click(Run_State& run, int n) {
+    Object_Record* record = Defined_Record(run, n);
+    if (!record) return;
+    record->Double_Clicked = 1;
+    Start_If_Labelled(run, record->Double_Click_Label, n, &run.Events.Last_Double_Click);
+}
+
+void Event_Change(Run_State& run, int n) {
+    if (Object_Record* record = Defined_Record(run, n))
+        Start_If_Labelled(run, record->Change_Label, n, &run.Events.Last_Change);
+}
+
+void Event_Timer(Run_State& run, int n) {
+    if (Object_Record* record = Defined_Record(run, n)) Start_If_Labelled(run, record->Timer_Label, n, nullptr);
+}
+
+void Event_Mouse_Move(Run_State& run, int n, int x, int y) {
+    Object_Record* record = Defined_Record(run, n);
+    if (!record) return;
+    record->Mouse_X = x;
+    record->Mouse_Y = y;
+}
+
+void Event_Mouse_Down(Run_State& run, int n, bool right, int x, int y) {
+    Object_Record* record = Defined_Record(run, n);
+    if (!record) return;
+    if (right) {
+        record->Right_Down = 1;
+        record->Right_Down_X = x;
+        record->Right_Down_Y = y;
+    } else {
+        record->Left_Down = 1;
+        record->Left_Down_X = x;
+        record->Left_Down_Y = y;
+    }
+}
+
+void Event_Mouse_Up(Run_State& run, int n, bool right, int x, int y) {
+    Object_Record* record = Defined_Record(run, n);
+    if (!record) return;
+    if (right) {
+        record->Right_Up = 1;
+        record->Right_Up_X = x;
+        record->Right_Up_Y = y;
+    } else {
+        record->Left_Up = 1;
+        record->Left_Up_X = x;
+        record->Left_Up_Y = y;
+    }
+}
+
+void Event_Key_Press(Run_State& run, const std::string& character) { run.Events.Key_Buffer = character.substr(0, 1); }
+
+void Event_Key_Down(Run_State& run, int n, int code, int special) {
+    Object_Record* record = Defined_Record(run, n);
+    if (!record) return;
+    Event_State& events = run.Events;
+    events.Key_Down_Code = code & 0xFFFF;
+    events.Key_Down_Special = special;
+    if (code >= 0 && code < 256) {
+        events.Keys_Down.set(static_cast<std::size_t>(code));
+        events.Keys_Pressed_Since_Query.set(static_cast<std::size_t>(code));
+    }
+    Start_If_Labelled(run, record->Key_Down_Label, n, &events.Last_Key_Down);
+}
+
+void Event_Key_Up(Run_State& run, int n, int code, int special) {
+    Object_Record* record = Defined_Record(run, n);
+    if (!record) return;
+    Event_State& events = run.Events;
+    events.Key_Up_Code = code & 0xFFFF;
+    events.Key_Up_Special = special;
+    if (code >= 0 && code < 256) events.Keys_Down.reset(static_cast<std::size_t>(code));
+    Start_If_Labelled(run, record->Key_Up_Label, n, &events.Last_Key_Up);
+}
+
+void Event_Close(Run_State& run, int n) {
+    if (Object_Record* record = Defined_Record(run, n)) Start_If_Labelled(run, record->Close_Label, n, nullptr);
+}
+
+void Event_Activate(Run_State& run, int n) {
+    if (Object_Record* record = Defined_Record(run, n))
+        Start_If_Labelled(run, record->Activate_Label, n, &run.Events.Last_Activate);
+}
+
+void Event_Show(Run_State& run, int n) {
+    if (Object_Record* record = Defined_Record(run, n))
+        Start_If_Labelled(run, record->Show_Label, n, &run.Events.Last_Show);
+}
+
+void Reset_Event_State(Event_State& events) {
+    const int activate = events.Last_Activate, show = events.Last_Show;
+    events = Event_State{};
+    events.Last_Activate = activate;
+    events.Last_Show = show;
+}
+
+} // namespace kestrilon

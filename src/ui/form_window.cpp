@@ -1,0 +1,63 @@
+#include "ui/form_window.h"
+
+#include <QCloseEvent>
+#include <QMenuBar>
+#include <QPainter>
+#include <QVBoxLayout>
+
+#include "ui/drawing_surface.h"
+
+namespace kestrilon {
+
+Client_Area::Client_Area(QWidget* parent) : QWidget(parent), Background_Colour(Button_Face_Colour()) {}
+
+void Client_Area::Set_Background(const QColor& colour) {
+    Background_Colour = colour;
+    update();
+}
+
+void Client_Area::Set_Stretched(bool stretched) {
+    Stretch = stretched;
+    update();
+}
+
+void Client_Area::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), Background_Colour);
+    if (Surface == nullptr || Surface->Image.isNull()) return;
+    if (Stretch)
+        painter.drawImage(rect(), Surface->Image);
+    else
+        painter.drawImage(0, 0, Surface->Image);
+}
+
+Form_Window::Form_Window(QWidget* owner) : QWidget(owner, owner ? Qt::Window : Qt::WindowFlags()) {
+    Layout = new QVBoxLayout(this);
+    Layout->setContentsMargins(0, 0, 0, 0);
+    Layout->setSpacing(0);
+    Client_ = new Client_Area(this);
+    Layout->addWidget(Client_);
+}
+
+void Form_Window::Set_Menu_Bar(QMenuBar* bar) {
+    if (Bar != nullptr || bar == nullptr) return;
+    Bar = bar;
+    bar->setParent(this);
+    Layout->setMenuBar(bar);
+    bar->show();
+}
+
+void Form_Window::Remove_Menu_Bar(QMenuBar* bar) {
+    if (bar == nullptr || bar != Bar) return;
+    Layout->setMenuBar(nullptr);
+    Bar = nullptr;
+}
+
+void Form_Window::closeEvent(QCloseEvent* event) {
+    if (!On_Close_Request || On_Close_Request())
+        event->accept();
+    else
+        event->ignore();
+}
+
+} // namespace kestrilon

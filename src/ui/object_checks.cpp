@@ -1,0 +1,38 @@
+#include "ui/object_checks.h"
+
+#include "host/errors.h"
+#include "host/run_state.h"
+#include "statements/real_to_integer.h"
+#include "statements/statement_values.h"
+
+namespace kestrilon {
+
+bool Object_Number_Value(Run_State& run, std::string_view text, double& value) {
+    if (!Numeric_Value(run, text, value)) {
+        Raise_Error(run, 46);
+        return false;
+    }
+    if (!(value >= 0 && value <= run.Objects.Max_Object_Number)) {
+        Raise_Error(run, 47);
+        return false;
+    }
+    return true;
+}
+
+bool Defined_Object_Number(Run_State& run, double value, int& n) {
+    n = Real_To_Integer(value);
+    if (n < 0 || n > run.Objects.Max_Object_Number || Is_Object_Free(run, n)) {
+        Raise_Error(run, 51);
+        return false;
+    }
+    return true;
+}
+
+bool Defined_Object_Argument(Run_State& run, std::string_view text, int& n) {
+    double value = 0;
+    return Object_Number_Value(run, text, value) && Defined_Object_Number(run, value, n);
+}
+
+int Kind_Of(Run_State& run, int n) { return n == 0 ? 0 : Record_Of(run, n).Kind; }
+
+} // namespace kestrilon
