@@ -9,6 +9,7 @@
 #include "host/trace.h"
 #include "statements/execute_statement.h"
 #include "ui/event_receiver.h"
+#include "ui/event_routines.h"
 #include "ui/form_window.h"
 #include "values/evaluator.h"
 #include "values/variable_store.h"
@@ -96,9 +97,11 @@ void Execution_Loop(Run_State& run) {
             run.Reexecute_Flag = false;
             if (run.Trace_On) Trace_Write_Line(run, "->line=" + Current_Line_Number(run));
             Execute_Guarded(run);
+            if (!run.Events.Entered_Handlers.empty()) Enter_Event_Handlers(run);
             if (run.Stop_Flag) break;
             if (run.Reexecute_Flag) {
                 Execute_Guarded(run);
+                if (!run.Events.Entered_Handlers.empty()) Enter_Event_Handlers(run);
                 if (run.Stop_Flag) break;
             }
         }

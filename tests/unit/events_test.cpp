@@ -108,21 +108,30 @@ TEST(Events, TwoClicksAfterEndRunOneAfterTheOther) {
     EXPECT_TRUE(Program_Idle(runner.Run));
 }
 
-TEST(Events, AClickDuringAStatementEntersItsHandlerLikeAGosub) {
+TEST(Events, AClickDuringAStatementRunsItsHandlerAfterTheStatement) {
+    // The click arrives while WHILE lets events through for the test that
+    // ends the loop: the handler runs once WHILE has jumped out, and its
+    // RETURN continues after the loop.
     Program_Runner runner;
-    // The host lets no events through here, so the click arrives "during" the
-    // PRINT: the handler runs after it and returns to the next statement.
-    runner.Run.Source_Lines = {"LABEL H", "BUTTON 1", "ON_CLICK 1, H", "PRINT \"one\"", "PRINT \"two\"", "END", "H:",
-                               "PRINT \"handler\"", "RETURN"};
-    runner.Execute(runner.Run.Source_Lines);
-    ASSERT_TRUE(runner.Run.Stop_Flag);
-    runner.Host.Printed.clear();
-    runner.Run.Stop_Flag = false;
-    runner.Run.Current_Index = 3; // executing the first PRINT
-    Event_Click(runner.Run, 1);
-    EXPECT_EQ(runner.Run.Current_Index, 6); // the label line: the loop goes on after it
-    EXPECT_EQ(runner.Run.Gosub_Depth, 1);
-    EXPECT_EQ(runner.Run.Gosub_Stack[1], 3);
+    runner.Host.On_Event_Pass = [&runner](int pass) {
+        if (pass == 4) Event_Click(runner.Run, 1);
+    };
+    EXPECT_EQ(runner.Execute({"LABEL H", "DIM I%", "BUTTON 1", "ON_CLICK 1, H", "WHILE I% < 2", "I% = I% + 1",
+                              "END_WHILE", "PRINT \"after \"; I%", "END", "H:", "PRINT \"handler \"; I%", "RETURN"}),
+              "handler 2\nafter 2\n");
+    EXPECT_EQ(runner.Run.Gosub_Depth, 0);
+}
+
+TEST(Events, SeveralClicksDuringOneStatementNestLikeGosubs) {
+    Program_Runner runner;
+    runner.Host.On_Event_Pass = [&runner](int pass) {
+        if (pass != 3) return;
+        Event_Click(runner.Run, 1);
+        Event_Click(runner.Run, 2);
+    };
+    EXPECT_EQ(runner.Execute({"LABEL A, B", "BUTTON 1", "BUTTON 2", "ON_CLICK 1, A", "ON_CLICK 2, B", "DISPLAY",
+                              "PRINT \"main\"", "END", "A:", "PRINT \"a\"", "RETURN", "B:", "PRINT \"b\"", "RETURN"}),
+              "b\na\nmain\n");
 }
 
 TEST(Events, AHandlerMayDeleteItsOwnObjectOrTheFormItSitsOn) {

@@ -1,5 +1,6 @@
 #pragma once
 // A host for tests: records what the run shows, sends and asks for.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -34,7 +35,12 @@ class Recording_Host : public Host_Services {
         ++Terminate_Requests;
         Last_Exit_Status = status;
     }
-    void Process_Pending_Events() override { ++Event_Passes; }
+    // Runs at every pass that lets events through: a test's user acts here.
+    std::function<void(int pass)> On_Event_Pass;
+    void Process_Pending_Events() override {
+        ++Event_Passes;
+        if (On_Event_Pass) On_Event_Pass(Event_Passes);
+    }
     bool Ending() const override { return Terminate_Requests > 0; }
     bool Ask_Yes_No(const std::string& text) override {
         Questions.push_back(text);
