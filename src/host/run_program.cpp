@@ -113,7 +113,7 @@ void Execution_Loop(Run_State& run) {
 }
 
 void Run_Program(Run_State& run) {
-    if (run.Form0_Widget) run.Form0_Widget->show();
+    Form0_Window(run).show();
     run.Statement_Line_Numbers.clear();
     run.Statement_Lines.clear();
     Strip_Rem_Comments(run);

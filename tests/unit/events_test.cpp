@@ -195,9 +195,11 @@ TEST(Events, KeysReachTheFocusedControlAndFormZeroWithWindowsCodes) {
     const auto handled = [&runner](std::size_t lines) {
         return Process_Until([&] { return std::count(runner.Host.Printed.begin(), runner.Host.Printed.end(), '\n') >= static_cast<long>(lines); });
     };
+    Widget_Of(runner, 1)->setFocus();
     QKeyEvent on_edit(QEvent::KeyPress, Qt::Key_A, Qt::ShiftModifier | Qt::ControlModifier, "a");
     QCoreApplication::sendEvent(Widget_Of(runner, 1), &on_edit);
     EXPECT_TRUE(handled(1));
+    Form0_Window(runner.Run).setFocus(); // the user clicks on the window: the edit loses the focus
     QKeyEvent on_form(QEvent::KeyPress, Qt::Key_Left, Qt::AltModifier | Qt::ControlModifier);
     QCoreApplication::sendEvent(&Form0_Window(runner.Run), &on_form);
     EXPECT_TRUE(handled(2));
@@ -207,6 +209,18 @@ TEST(Events, KeysReachTheFocusedControlAndFormZeroWithWindowsCodes) {
     EXPECT_EQ(runner.Host.Printed, "edit 65 5\nform 37 6\nform 81 0\n");
     EXPECT_EQ(runner.Run.Events.Key_Buffer, "q");
     EXPECT_EQ(runner.Run.Events.Last_Key_Down, 0);
+}
+
+TEST(Events, AKeyThatTheFocusedControlLeavesIsNotTheWindows) {
+    Program_Runner runner;
+    runner.Execute({"LABEL F", "BUTTON 1", "ON_KEY_DOWN 0, F", "END", "F:", "PRINT \"form\"", "RETURN"});
+    QWidget* button = Widget_Of(runner, 1);
+    button->setFocus();
+    QKeyEvent key(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, "x");
+    QCoreApplication::sendEvent(button, &key); // a button ignores X: Qt hands it on to the window
+    Process_Until([] { return false; }, 50);
+    EXPECT_EQ(runner.Host.Printed, "");
+    EXPECT_EQ(runner.Run.Events.Key_Buffer, "");
 }
 
 TEST(Events, VirtualKeyCodesAndModifierCodes) {
