@@ -1,4 +1,5 @@
 // DIM, FREE, the assignment, LABEL, READ and RESTORE.
+#include <algorithm>
 #include <string>
 
 #include "host/errors.h"
@@ -31,19 +32,18 @@ bool Extrait_Gauche_DIM(std::string& list, std::string& declaration) {
     return true;
 }
 
-std::string Extrait_Gauche_READ(const std::string& data, std::string& rest, bool& whole) {
+std::string_view Extrait_Gauche_READ(std::string_view data, std::size_t& offset) {
+    const std::size_t start = std::min(offset, data.size());
     bool quoted = false;
-    for (std::size_t i = 0; i < data.size(); ++i) {
+    for (std::size_t i = start; i < data.size(); ++i) {
         if (data[i] == '"') quoted = !quoted;
         else if (data[i] == ',' && !quoted) {
-            rest = data.substr(i + 1);
-            whole = false;
-            return data.substr(0, i);
+            offset = i + 1;
+            return data.substr(start, i - start);
         }
     }
-    rest.clear();
-    whole = true;
-    return data;
+    offset = data.size();
+    return data.substr(start);
 }
 
 int Simple_Kind_Of(const std::string& name) {
@@ -194,7 +194,7 @@ void Statement_Label(Run_State& run) {
 // The next DATA item, moving to the following DATA statements as needed.
 bool Next_Data_Item(Run_State& run, std::string& item) {
     Data_Position& data = run.Structures.Data;
-    if (data.Data_Rest.empty()) {
+    if (data.Data_Offset >= data.Data_Rest.size()) {
         const int last = static_cast<int>(run.Statement_Lines.size()) - 1;
         if (data.Data_Index >= last) {
             Raise_Error(run, 60);
@@ -206,6 +206,7 @@ bool Next_Data_Item(Run_State& run, std::string& item) {
             if (trimmed.size() > 5 && Upper_Case(trimmed.substr(0, 5)) == "DATA ") {
                 data.Data_Index = i;
                 data.Data_Rest = trimmed.substr(5);
+                data.Data_Offset = 0;
                 found = true;
             }
         }
@@ -214,10 +215,7 @@ bool Next_Data_Item(Run_State& run, std::string& item) {
             return false;
         }
     }
-    bool whole = false;
-    std::string rest;
-    item = Extrait_Gauche_READ(data.Data_Rest, rest, whole);
-    data.Data_Rest = whole ? std::string() : rest;
+    item = Extrait_Gauche_READ(data.Data_Rest, data.Data_Offset);
     return true;
 }
 
@@ -258,6 +256,7 @@ void Statement_Restore(Run_State& run) {
     }
     data.Data_Index = data.First_Data_Index;
     data.Data_Rest = data.First_Data_Text;
+    data.Data_Offset = 0;
 }
 
 constexpr Handler_Binding Bindings[] = {
