@@ -10,6 +10,7 @@
 #include "statements/real_to_integer.h"
 #include "statements/statement_handlers.h"
 #include "statements/statement_values.h"
+#include "values/text_limits.h"
 #include "values/variable_store.h"
 
 namespace kestrilon {
@@ -215,7 +216,9 @@ bool Next_Data_Item(Run_State& run, std::string& item) {
             return false;
         }
     }
-    item = Extrait_Gauche_READ(data.Data_Rest, data.Data_Offset);
+    const std::string_view next = Extrait_Gauche_READ(data.Data_Rest, data.Data_Offset);
+    Check_Built_Length(next.size());
+    item = next;
     return true;
 }
 

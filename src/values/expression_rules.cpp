@@ -7,6 +7,7 @@
 #include "values/evaluator_messages.h"
 #include "values/function_rules.h"
 #include "values/number_text.h"
+#include "values/text_limits.h"
 #include "values/tokenizer.h"
 #include "values/variable_store.h"
 
@@ -270,6 +271,7 @@ void Concatenation_Rule(Run_State& run) {
     const std::size_t p = Types(run).find("T+T");
     if (p == None) return;
     auto& tokens = Tokens(run);
+    Check_Built_Length(tokens[p].Text.size() + tokens[p + 2].Text.size());
     tokens[p].Text += tokens[p + 2].Text;
     tokens[p].Conversion = Token::Number_State::Unknown;
     Collapse(run, p, 3, 'T');
