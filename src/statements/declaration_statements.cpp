@@ -15,8 +15,8 @@
 
 namespace kestrilon {
 
-bool Extrait_Gauche_DIM(std::string& list, std::string& declaration) {
-    list = Trim(list);
+bool Extrait_Gauche_DIM(std::string_view& list, std::string& declaration) {
+    list = Trimmed_View(list);
     if (list.empty()) return false;
     bool open = false;
     for (std::size_t i = 0; i < list.size(); ++i) {
@@ -24,12 +24,12 @@ bool Extrait_Gauche_DIM(std::string& list, std::string& declaration) {
         else if (list[i] == ')') open = false;
         else if (list[i] == ',' && !open) {
             declaration = Trim(list.substr(0, i));
-            list = Trim(list.substr(i + 1));
+            list.remove_prefix(i + 1);
             return true;
         }
     }
     declaration = list;
-    list.clear();
+    list = {};
     return true;
 }
 
@@ -153,7 +153,8 @@ bool Declare_Variable(Run_State& run, const std::string& declaration, Declaratio
 namespace {
 
 void Statement_Dim(Run_State& run) {
-    std::string list = run.Argument_1, declaration;
+    std::string_view list = run.Argument_1;
+    std::string declaration;
     while (Extrait_Gauche_DIM(list, declaration))
         if (!Declare_Variable(run, declaration, Declaration_Scope::Global)) return;
 }

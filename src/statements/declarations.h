@@ -11,8 +11,9 @@ struct Run_State;
 
 // Takes the first declaration of a DIM list: cut at the first comma met while
 // no "(" is open (a ")" closes, without counting nesting). False when the
-// trimmed list is empty.
-bool Extrait_Gauche_DIM(std::string& list, std::string& declaration);
+// trimmed list is empty. The list is a view that moves past what was taken,
+// so a long list is cut in linear time.
+bool Extrait_Gauche_DIM(std::string_view& list, std::string& declaration);
 // The first DATA item of data from offset on: the text up to the first comma
 // outside double quotes, not trimmed, or all the rest. offset moves past that
 // comma, or to the end when the item was all the rest.
