@@ -399,13 +399,24 @@ bool Prepare_Expression(Run_State& run, std::string_view text) {
     auto& types = Types(run);
     tokens.clear();
     types.clear();
+    bool too_long = false;
     const bool ok = Tokenize_Expression(text, [&](char type, std::string_view piece) {
+        if (tokens.size() >= Max_Expression_Entries) {
+            too_long = true;
+            return;
+        }
         Token& token = tokens.emplace_back();
         token.Text.assign(piece);
         types.push_back(type);
     });
     if (!ok) {
         Fail_Expression(run, Bad_Character_Message);
+        return false;
+    }
+    if (too_long) {
+        tokens.clear();
+        types.clear();
+        Fail_Expression(run, Expression_Too_Long_Message);
         return false;
     }
     Resolve_Adr(run);
