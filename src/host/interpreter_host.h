@@ -3,6 +3,8 @@
 // the editor channel, and the application's end.
 #include "host/host_services.h"
 
+class QDialog;
+
 namespace kestrilon {
 
 class Interpreter_Host : public Host_Services {
@@ -22,11 +24,16 @@ class Interpreter_Host : public Host_Services {
     bool Ending() const override { return Terminating; }
 
     bool Is_Console() const { return Console; }
+    // A modal dialog of the program is showing (its own event loop runs).
+    bool Dialog_Open() const { return Dialogs_Open > 0; }
     bool Terminate_Requested() const { return Terminating; }
     int Exit_Status() const { return Status; }
 
   private:
+    int Run_Dialog(QDialog& dialog);
+
     bool Console;
+    int Dialogs_Open = 0;
     bool Terminating = false;
     int Status = 0;
 };
