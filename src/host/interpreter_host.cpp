@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QThread>
+#include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <algorithm>
@@ -183,6 +184,46 @@ bool Interpreter_Host::Ask_Input_Text(const std::string& caption, const std::str
     Check_Termination_Request();
     if (pressed != QDialog::Accepted) return false;
     text = QString_To_Cp1252(dialog.textValue());
+    return true;
+}
+
+QStringList File_Dialog_Filters(const std::string& filter) {
+    const QStringList parts = Cp1252_To_QString(filter).split(QLatin1Char('|'));
+    QStringList filters;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        QStringList patterns;
+        for (const QString& written : parts[i + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+            const QString pattern = written.trimmed();
+            if (!pattern.isEmpty()) patterns << (pattern == QStringLiteral("*.*") ? QStringLiteral("*") : pattern);
+        }
+        if (patterns.isEmpty()) continue;
+        const QString description = parts[i].trimmed();
+        const QString list = patterns.join(QLatin1Char(' '));
+        filters << (description.isEmpty() ? list : description) + QStringLiteral(" (") + list + QLatin1Char(')');
+    }
+    return filters;
+}
+
+bool Interpreter_Host::Ask_File_Name(bool save, const std::string& filter, const std::string& folder,
+                                     std::string& name) {
+    if (Console) {
+        std::string line = save ? "Save file" : "Open file";
+        if (!filter.empty()) line += " [" + filter + "]";
+        if (!folder.empty()) line += " in " + folder;
+        Write_Console_Error_Line(One_Line(line));
+        std::string answer;
+        if (!Read_Console_Line(answer) || answer.empty()) return false;
+        name = answer;
+        return true;
+    }
+    QFileDialog dialog;
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    const QStringList filters = File_Dialog_Filters(filter);
+    if (!filters.isEmpty()) dialog.setNameFilters(filters);
+    if (!folder.empty()) dialog.setDirectory(Cp1252_To_QString(folder));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
+    name = QString_To_Cp1252(dialog.selectedFiles().first());
     return true;
 }
 

@@ -28,6 +28,10 @@ class Recording_Host : public Host_Services {
     // entered in order; an absent entry (answers run out) is a Cancel.
     std::vector<std::string> Input_Dialogs;
     std::vector<std::string> Input_Answers;
+    // File dialogs: "Open|filter|folder" or "Save|filter|folder" shown, and
+    // the names chosen in order; an absent entry (names run out) is a Cancel.
+    std::vector<std::string> File_Dialogs;
+    std::vector<std::string> File_Answers;
 
     void Show_Error_Box(const std::string& text) override { Boxes.push_back(text); }
     void Send_To_Editor(const std::string& text) override { Editor_Texts.push_back(text); }
@@ -67,6 +71,13 @@ class Recording_Host : public Host_Services {
         if (Input_Answers.empty()) return false;
         text = Input_Answers.front();
         Input_Answers.erase(Input_Answers.begin());
+        return true;
+    }
+    bool Ask_File_Name(bool save, const std::string& filter, const std::string& folder, std::string& name) override {
+        File_Dialogs.push_back(std::string(save ? "Save" : "Open") + "|" + filter + "|" + folder);
+        if (File_Answers.empty()) return false;
+        name = File_Answers.front();
+        File_Answers.erase(File_Answers.begin());
         return true;
     }
 };
