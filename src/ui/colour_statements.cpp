@@ -3,6 +3,7 @@
 // was drawn there as a repaint of the window would.
 #include <QPainter>
 #include <QWidget>
+#include <algorithm>
 
 #include "host/run_state.h"
 #include "host/statement_fault.h"
@@ -29,7 +30,9 @@ void Paint_Picture(Object_Component& picture, const QColor& colour) {
     pen.setColor(colour);
     QPainter painter(&surface.Image);
     painter.setPen(pen);
-    for (int x = 0; x < control->width(); ++x) painter.drawLine(x, 0, x, control->height());
+    // Columns beyond the surface would change nothing.
+    const int width = std::min(control->width(), surface.Image.width());
+    for (int x = 0; x < width; ++x) painter.drawLine(x, 0, x, control->height());
     painter.end();
     if (picture.Client) picture.Client->update();
 }

@@ -25,6 +25,7 @@ void Drawing_Surface::Set_Size(int width, int height) {
     height = std::max(height, 1);
     if (!Image.isNull() && Image.width() == width && Image.height() == height) return;
     QImage sized(width, height, QImage::Format_RGB32);
+    if (sized.isNull()) return; // too big for memory: the surface stays as it was
     sized.fill(Brush.style() == Qt::NoBrush ? Button_Face_Colour() : Brush.color());
     if (!Image.isNull()) {
         QPainter painter(&sized);

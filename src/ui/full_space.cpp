@@ -29,12 +29,7 @@ class Full_Space : public QObject {
     }
 
     void Fit() {
-        if (!Control) return;
-        if (Control->isWindow()) {
-            if (const QScreen* screen = Control->screen()) Control->setGeometry(screen->availableGeometry());
-        } else if (Holder) {
-            Control->setGeometry(Fillable_Area(*Holder));
-        }
+        if (Control && Holder) Control->setGeometry(Fillable_Area(*Holder));
     }
 
   protected:
@@ -67,6 +62,10 @@ Full_Space* Full_Space_Of(QWidget& widget) {
 } // namespace
 
 void Fill_Holder(QWidget& widget) {
+    if (widget.isWindow()) { // a window fills the screen once; nothing holds it
+        if (const QScreen* screen = widget.screen()) widget.setGeometry(screen->availableGeometry());
+        return;
+    }
     if (Full_Space* filling = Full_Space_Of(widget))
         filling->Fit();
     else

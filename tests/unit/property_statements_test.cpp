@@ -10,6 +10,7 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 
 #include "program_runner.h"
 #include "statements/execute_statement.h"
@@ -108,6 +109,11 @@ TEST(Property_Statements, FullSpaceFillsTheHolderUntilThePlaceIsGivenAgain) {
     Form0_Window(runner.Run).Client()->resize(700, 500);
     EXPECT_EQ(panel->x(), 30);
     EXPECT_EQ(panel->width(), 50);
+
+    // A window fills the screen's available area.
+    ASSERT_EQ(runner.Execute({"FULL_SPACE 0"}), "");
+    Form_Window& form = Form0_Window(runner.Run);
+    EXPECT_EQ(form.geometry(), form.screen()->availableGeometry());
 }
 
 TEST(Property_Statements, PictureSurfaceFollowsTheSizeAndKeepsTheDrawing) {
