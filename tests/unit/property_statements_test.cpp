@@ -315,3 +315,17 @@ TEST(Property_Statements, ApplicationTitle) {
 }
 
 } // namespace
+
+namespace {
+
+// A text or a position set by the program is a change like the user's: the
+// handler runs right after the statement.
+TEST(Property_Statements, TextAndPositionRunTheChangeHandler) {
+    Program_Runner runner;
+    EXPECT_EQ(runner.Execute({"LABEL CHANGED", "EDIT 1", "TRACK_BAR 2", "ON_CHANGE 1, CHANGED", "ON_CHANGE 2, CHANGED",
+                              "TEXT 1, \"x\"", "PRINT \"text\"", "POSITION 2, 3", "PRINT \"position\"", "END",
+                              "CHANGED:", "PRINT NUMBER_CHANGE", "RETURN"}),
+              "1\ntext\n2\nposition\n");
+}
+
+} // namespace
