@@ -88,18 +88,29 @@ constexpr Scroll_Bar_Statement Scroll_Bar_Statements[] = {
 
 } // namespace
 
-void Statement_Min(Run_State& run) { Set_Range_Part(run, Range_Part::Lowest); }
-void Statement_Max(Run_State& run) { Set_Range_Part(run, Range_Part::Highest); }
-void Statement_Position(Run_State& run) { Set_Range_Part(run, Range_Part::Position); }
-void Statement_Vertical(Run_State& run) { Set_Orientation(run, Qt::Vertical); }
-void Statement_Horizontal(Run_State& run) { Set_Orientation(run, Qt::Horizontal); }
+void Statement_Min(Run_State& run) {
+    Set_Range_Part(run, Range_Part::Lowest);
+}
+void Statement_Max(Run_State& run) {
+    Set_Range_Part(run, Range_Part::Highest);
+}
+void Statement_Position(Run_State& run) {
+    Set_Range_Part(run, Range_Part::Position);
+}
+void Statement_Vertical(Run_State& run) {
+    Set_Orientation(run, Qt::Vertical);
+}
+void Statement_Horizontal(Run_State& run) {
+    Set_Orientation(run, Qt::Horizontal);
+}
 
 // A memo shows the bars it is given at all times; a grid shows them when its
 // cells do not fit.
 void Statement_Scroll_Bars(Run_State& run) {
     static constexpr Kind_Set kinds{Memo, Grid};
-    const Scroll_Bar_Statement* row = std::find_if(std::begin(Scroll_Bar_Statements), std::end(Scroll_Bar_Statements),
-                                                   [&run](const auto& entry) { return entry.Code == run.Statement_Code; });
+    const Scroll_Bar_Statement* row =
+        std::find_if(std::begin(Scroll_Bar_Statements), std::end(Scroll_Bar_Statements),
+                     [&run](const auto& entry) { return entry.Code == run.Statement_Code; });
     Property_Call call;
     if (!Property_Applies(run, Only(kinds), call)) return;
     auto* area = qobject_cast<QAbstractScrollArea*>(Property_Widget(run, call.Number));

@@ -15,8 +15,9 @@ namespace {
 
 using namespace Kind;
 
-constexpr Kind_Set Coloured_Kinds{Scene3D, Edit,   Memo,   Combo, Alpha, Form,      List,    Picture,         Check,
-                                  Option,  Movie,  Spin,   Grid,  Container, Scene2D, Panel, Container_Option};
+constexpr Kind_Set Coloured_Kinds{Scene3D, Edit,      Memo,    Combo,  Alpha,           Form,
+                                  List,    Picture,   Check,   Option, Movie,           Spin,
+                                  Grid,    Container, Scene2D, Panel,  Container_Option};
 // Controls whose colour is that of the field the user types or picks in.
 constexpr Kind_Set Field_Kinds{Edit, Memo, Combo, List, Spin, Grid};
 
@@ -32,7 +33,8 @@ void Paint_Picture(Object_Component& picture, const QColor& colour) {
     painter.setPen(pen);
     // Columns beyond the surface would change nothing.
     const int width = std::min(control->width(), surface.Image.width());
-    for (int x = 0; x < width; ++x) painter.drawLine(x, 0, x, control->height());
+    for (int x = 0; x < width; ++x)
+        painter.drawLine(x, 0, x, control->height());
     painter.end();
     if (picture.Client) picture.Client->update();
 }
@@ -57,13 +59,13 @@ void Colour_Control(QWidget& control, int kind, const QColor& colour) {
 } // namespace
 
 void Statement_Color(Run_State& run) {
-    static constexpr Property_Rule rule{
-        .Acts_On = Coloured_Kinds,
-        .Refused = Coloured_Kinds.Complement(),
-        .Early_Existence = true,
-        .Argument_Count = 3,
-        .Arguments = {Number_Argument(Value_Test::Colour_Part), Number_Argument(Value_Test::Colour_Part),
-                      Number_Argument(Value_Test::Colour_Part)}};
+    static constexpr Property_Rule rule{.Acts_On = Coloured_Kinds,
+                                        .Refused = Coloured_Kinds.Complement(),
+                                        .Early_Existence = true,
+                                        .Argument_Count = 3,
+                                        .Arguments = {Number_Argument(Value_Test::Colour_Part),
+                                                      Number_Argument(Value_Test::Colour_Part),
+                                                      Number_Argument(Value_Test::Colour_Part)}};
     Property_Call call;
     if (!Property_Applies(run, rule, call)) return;
     const QColor colour(call.Values[0], call.Values[1], call.Values[2]);

@@ -37,7 +37,8 @@ std::vector<QWidget*> Cursor_Parts(Run_State& run, int n, QWidget& widget) {
     std::vector<QWidget*> parts{&widget};
     if (Object_Component* component = Component_Of(run, n))
         for (const QPointer<QObject>& part : component->Input_Parts)
-            if (auto* part_widget = qobject_cast<QWidget*>(part.data()); part_widget && part_widget != &widget)
+            if (auto* part_widget = qobject_cast<QWidget*>(part.data());
+                part_widget && part_widget != &widget)
                 parts.push_back(part_widget);
     return parts;
 }

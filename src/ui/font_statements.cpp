@@ -47,18 +47,26 @@ struct Font_Style_Statement {
 };
 
 constexpr Font_Style_Statement Font_Style_Statements[] = {
-    {9019, Style::Bold, true},       {13007, Style::Bold, false},     // FONT_BOLD, FONT_BOLD_OFF
-    {11013, Style::Italic, true},    {15003, Style::Italic, false},   // FONT_ITALIC, FONT_ITALIC_OFF
+    {9019, Style::Bold, true},       {13007, Style::Bold, false},      // FONT_BOLD, FONT_BOLD_OFF
+    {11013, Style::Italic, true},    {15003, Style::Italic, false},    // FONT_ITALIC, FONT_ITALIC_OFF
     {14009, Style::Underline, true}, {18001, Style::Underline, false}, // FONT_UNDERLINE, FONT_UNDERLINE_OFF
-    {11017, Style::Strike, true},    {15007, Style::Strike, false},   // FONT_STRIKE, FONT_STRIKE_OFF
+    {11017, Style::Strike, true},    {15007, Style::Strike, false},    // FONT_STRIKE, FONT_STRIKE_OFF
 };
 
 void Set_Style(QFont& font, Style style, bool on) {
     switch (style) {
-    case Style::Bold: font.setBold(on); break;
-    case Style::Italic: font.setItalic(on); break;
-    case Style::Underline: font.setUnderline(on); break;
-    case Style::Strike: font.setStrikeOut(on); break;
+    case Style::Bold:
+        font.setBold(on);
+        break;
+    case Style::Italic:
+        font.setItalic(on);
+        break;
+    case Style::Underline:
+        font.setUnderline(on);
+        break;
+    case Style::Strike:
+        font.setStrikeOut(on);
+        break;
     }
 }
 

@@ -72,6 +72,8 @@ void Fill_Holder(QWidget& widget) {
         new Full_Space(widget);
 }
 
-void Cancel_Full_Space(QWidget& widget) { delete Full_Space_Of(widget); }
+void Cancel_Full_Space(QWidget& widget) {
+    delete Full_Space_Of(widget);
+}
 
 } // namespace kestrilon

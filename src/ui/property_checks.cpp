@@ -13,11 +13,16 @@ namespace {
 // The error a value outside its range raises, or 0 when it is inside.
 int Range_Error(Value_Test test, double value) {
     switch (test) {
-    case Value_Test::Any: return 0;
-    case Value_Test::Not_Negative: return value >= 0 ? 0 : 125;
-    case Value_Test::Positive: return value > 0 ? 0 : 79;
-    case Value_Test::Colour_Part: return value >= 0 && value <= 255 ? 0 : 75;
-    case Value_Test::At_Least_One: return value >= 1 ? 0 : 73;
+    case Value_Test::Any:
+        return 0;
+    case Value_Test::Not_Negative:
+        return value >= 0 ? 0 : 125;
+    case Value_Test::Positive:
+        return value > 0 ? 0 : 79;
+    case Value_Test::Colour_Part:
+        return value >= 0 && value <= 255 ? 0 : 75;
+    case Value_Test::At_Least_One:
+        return value >= 1 ? 0 : 73;
     }
     return 0;
 }
@@ -28,7 +33,8 @@ const std::string& Argument_Text(const Run_State& run, int index) {
 
 // Step 3: the further arguments in order, each range test right after its
 // value; the numbers stay unrounded here.
-bool Further_Values(Run_State& run, const Property_Rule& rule, std::array<double, 3>& numbers, std::string& text) {
+bool Further_Values(Run_State& run, const Property_Rule& rule, std::array<double, 3>& numbers,
+                    std::string& text) {
     for (int i = 0; i < rule.Argument_Count; ++i) {
         const Further_Argument& argument = rule.Arguments[static_cast<std::size_t>(i)];
         if (argument.Is_Text) {

@@ -18,10 +18,10 @@ struct Run_State;
 // The range a numeric argument must lie in, tested before rounding.
 enum class Value_Test {
     Any,
-    Not_Negative,  // 0 or more, else 125
-    Positive,      // above 0, else 79
-    Colour_Part,   // 0 .. 255, else 75
-    At_Least_One,  // 1 or more, else 73
+    Not_Negative, // 0 or more, else 125
+    Positive,     // above 0, else 79
+    Colour_Part,  // 0 .. 255, else 75
+    At_Least_One, // 1 or more, else 73
 };
 
 struct Further_Argument {
@@ -29,8 +29,12 @@ struct Further_Argument {
     Value_Test Test = Value_Test::Any;
 };
 
-inline constexpr Further_Argument Number_Argument(Value_Test test = Value_Test::Any) { return {false, test}; }
-inline constexpr Further_Argument Text_Argument() { return {true, Value_Test::Any}; }
+inline constexpr Further_Argument Number_Argument(Value_Test test = Value_Test::Any) {
+    return {false, test};
+}
+inline constexpr Further_Argument Text_Argument() {
+    return {true, Value_Test::Any};
+}
 
 struct Property_Rule {
     Kind_Set Acts_On;             // kinds the statement changes (n != 0)

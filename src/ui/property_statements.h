@@ -23,7 +23,9 @@ inline constexpr Kind_Set Without_Font{Scene3D,     Main_Menu,   Sub_Menu,   Sou
 
 // A rule for a statement that acts on these kinds only: every other kind,
 // FORM0 included, is refused.
-constexpr Property_Rule Only(Kind_Set kinds) { return {kinds, kinds.Complement(), false}; }
+constexpr Property_Rule Only(Kind_Set kinds) {
+    return {kinds, kinds.Complement(), false};
+}
 
 // Place and size.
 void Statement_Top(Run_State& run);

@@ -25,13 +25,17 @@ namespace {
 
 using namespace Kind;
 
-constexpr Kind_Set Caption_Kinds{Button, Alpha, Form, Check, Option, Sub_Menu, Container, Panel, Container_Option};
+constexpr Kind_Set Caption_Kinds{Button,   Alpha,     Form,  Check,           Option,
+                                 Sub_Menu, Container, Panel, Container_Option};
 constexpr Kind_Set Editable_Kinds{Edit, Memo, Combo};
 constexpr Kind_Set Caret_Kinds{Edit, Memo, Combo, Spin};
 constexpr Kind_Set Dialog_Kinds{Open_Dialog, Save_Dialog};
 
 constexpr Property_Rule Text_Rule(Kind_Set kinds) {
-    return {.Acts_On = kinds, .Refused = kinds.Complement(), .Form0_Acts = false, .Argument_Count = 1,
+    return {.Acts_On = kinds,
+            .Refused = kinds.Complement(),
+            .Form0_Acts = false,
+            .Argument_Count = 1,
             .Arguments = {Text_Argument()}};
 }
 
@@ -70,7 +74,8 @@ int Memo_Position(const QPlainTextEdit& memo, int position) {
     const QTextDocument& document = *memo.document();
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
         const int length = block.length() - 1; // without the block's break
-        if (position <= length || !block.next().isValid()) return block.position() + std::min(position, length);
+        if (position <= length || !block.next().isValid())
+            return block.position() + std::min(position, length);
         position -= length + 2;
         if (position < 0) return block.position() + length; // between CR and LF
     }
@@ -160,8 +165,12 @@ void Statement_Hint_Hide(Run_State& run) {
     if (QWidget* widget = Property_Widget(run, call.Number)) widget->setToolTip(QString());
 }
 
-void Statement_Secret_On(Run_State& run) { Set_Secret(run, true); }
-void Statement_Secret_Off(Run_State& run) { Set_Secret(run, false); }
+void Statement_Secret_On(Run_State& run) {
+    Set_Secret(run, true);
+}
+void Statement_Secret_Off(Run_State& run) {
+    Set_Secret(run, false);
+}
 
 // The caret goes after p characters and nothing stays selected.
 void Statement_Caret_Position(Run_State& run) {

@@ -38,16 +38,26 @@ void Set_Stretch(Run_State& run, bool stretched) {
     static constexpr Property_Rule rule = Only({Picture, Scene2D});
     Property_Call call;
     if (!Property_Applies(run, rule, call)) return;
-    if (call.Kind == Scene2D) Raise_Fault("STRETCH_ON and STRETCH_OFF on a SCENE2D are not available in this version of the interpreter");
+    if (call.Kind == Scene2D)
+        Raise_Fault(
+            "STRETCH_ON and STRETCH_OFF on a SCENE2D are not available in this version of the interpreter");
     if (Object_Component* picture = Component_Of(run, call.Number); picture && picture->Client)
         picture->Client->Set_Stretched(stretched);
 }
 
 } // namespace
 
-void Statement_Mark_On(Run_State& run) { Set_Mark(run, true); }
-void Statement_Mark_Off(Run_State& run) { Set_Mark(run, false); }
-void Statement_Stretch_On(Run_State& run) { Set_Stretch(run, true); }
-void Statement_Stretch_Off(Run_State& run) { Set_Stretch(run, false); }
+void Statement_Mark_On(Run_State& run) {
+    Set_Mark(run, true);
+}
+void Statement_Mark_Off(Run_State& run) {
+    Set_Mark(run, false);
+}
+void Statement_Stretch_On(Run_State& run) {
+    Set_Stretch(run, true);
+}
+void Statement_Stretch_Off(Run_State& run) {
+    Set_Stretch(run, false);
+}
 
 } // namespace kestrilon

@@ -14,13 +14,14 @@ namespace {
 
 using namespace Kind;
 
-constexpr Kind_Set Focus_Kinds{Button, Edit, Memo, Combo, Form, List, Check, Option, Movie, Track_Bar,
-                               Scroll_Bar, Progress_Bar, Spin, Grid, Container, Scene2D, Panel, Container_Option};
-constexpr Kind_Set Focus_Refused{Scene3D, Alpha, Picture, Main_Menu, Sub_Menu, Sound, Open_Dialog,
-                                 Save_Dialog, Dlist, Timer, Image};
+constexpr Kind_Set Focus_Kinds{Button, Edit,   Memo,      Combo,     Form,       List,
+                               Check,  Option, Movie,     Track_Bar, Scroll_Bar, Progress_Bar,
+                               Spin,   Grid,   Container, Scene2D,   Panel,      Container_Option};
+constexpr Kind_Set Focus_Refused{Scene3D,     Alpha,       Picture, Main_Menu, Sub_Menu, Sound,
+                                 Open_Dialog, Save_Dialog, Dlist,   Timer,     Image};
 constexpr Kind_Set Shown_Kinds = Kinds::Visual | Kind_Set{Sub_Menu};
-constexpr Property_Rule Visibility_Rule{.Acts_On = Shown_Kinds,
-                                        .Refused = {Main_Menu, Sound, Open_Dialog, Save_Dialog, Dlist, Timer}};
+constexpr Property_Rule Visibility_Rule{
+    .Acts_On = Shown_Kinds, .Refused = {Main_Menu, Sound, Open_Dialog, Save_Dialog, Dlist, Timer}};
 constexpr Property_Rule Enabling_Rule{.Acts_On = Shown_Kinds,
                                       .Refused = {Main_Menu, Sound, Open_Dialog, Save_Dialog, Dlist}};
 // The window statements act on FORM0 and on a FORM.
@@ -67,7 +68,8 @@ constexpr Border_Statement Border_Statements[] = {
 };
 
 template <typename Row, std::size_t Count> const Row* Row_Of(const Row (&rows)[Count], int code) {
-    const Row* row = std::find_if(rows, rows + Count, [code](const Row& entry) { return entry.Code == code; });
+    const Row* row =
+        std::find_if(rows, rows + Count, [code](const Row& entry) { return entry.Code == code; });
     return row == rows + Count ? nullptr : row;
 }
 

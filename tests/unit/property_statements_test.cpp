@@ -61,22 +61,25 @@ INSTANTIATE_TEST_SUITE_P(
         Check_Case{{"TIMER 5", "TOP 5, 10"}, "|2/(50)"}, Check_Case{{"IMAGE 5", "TOP 5, 10"}, ""},
         Check_Case{{"TEXT 0, \"A\""}, "|1/(50)"}, Check_Case{{"BUTTON 3", "COLOR 3, 0, 0, 0"}, "|2/(50)"},
         Check_Case{{"IMAGE 3", "COLOR 3, 0, 0, 0"}, "|2/(50)"}, Check_Case{{"MIN 0, 5"}, "|1/(50)"},
-        Check_Case{{"BUTTON 1", "POSITION 1, 5"}, "|2/(50)"}, Check_Case{{"TRACK_BAR 1", "FONT_BOLD 1"}, "|2/(50)"},
-        Check_Case{{"TIMER 1", "FONT_BOLD 1"}, ""}, Check_Case{{"MAIN_MENU 1", "SHOW 1"}, "|2/(50)"},
-        Check_Case{{"TIMER 1", "SHOW 1"}, "|2/(50)"}, Check_Case{{"TIMER 1", "ACTIVE 1"}, ""},
-        Check_Case{{"TIMER 1", "FULL_SPACE 1"}, ""}, Check_Case{{"ALPHA 1", "SET_FOCUS 1"}, "|2/(50)"},
-        Check_Case{{"IMAGE 1", "SET_FOCUS 1"}, "|2/(50)"}, Check_Case{{"BUTTON 1", "MINIMIZE 1"}, "|2/(50)"},
-        Check_Case{{"STRETCH_ON 0"}, "|1/(50)"}, Check_Case{{"DLIST 1", "CURSOR_CROSS 1"}, "|2/(50)"},
-        Check_Case{{"EDIT 1", "CAPTION 1, \"A\""}, "|2/(50)"}, Check_Case{{"OPEN_DIALOG 1", "FILTER 1, \"A|*.a\""}, ""},
+        Check_Case{{"BUTTON 1", "POSITION 1, 5"}, "|2/(50)"},
+        Check_Case{{"TRACK_BAR 1", "FONT_BOLD 1"}, "|2/(50)"}, Check_Case{{"TIMER 1", "FONT_BOLD 1"}, ""},
+        Check_Case{{"MAIN_MENU 1", "SHOW 1"}, "|2/(50)"}, Check_Case{{"TIMER 1", "SHOW 1"}, "|2/(50)"},
+        Check_Case{{"TIMER 1", "ACTIVE 1"}, ""}, Check_Case{{"TIMER 1", "FULL_SPACE 1"}, ""},
+        Check_Case{{"ALPHA 1", "SET_FOCUS 1"}, "|2/(50)"}, Check_Case{{"IMAGE 1", "SET_FOCUS 1"}, "|2/(50)"},
+        Check_Case{{"BUTTON 1", "MINIMIZE 1"}, "|2/(50)"}, Check_Case{{"STRETCH_ON 0"}, "|1/(50)"},
+        Check_Case{{"DLIST 1", "CURSOR_CROSS 1"}, "|2/(50)"},
+        Check_Case{{"EDIT 1", "CAPTION 1, \"A\""}, "|2/(50)"},
+        Check_Case{{"OPEN_DIALOG 1", "FILTER 1, \"A|*.a\""}, ""},
         // The object number, then the further arguments with their ranges,
         // then existence; COLOR and FONT_COLOR test existence first.
         Check_Case{{"TOP 36, 0"}, "|1/(47)"}, Check_Case{{"TOP -0.1, 0"}, "|1/(47)"},
         Check_Case{{"TOP 5, 1"}, "|1/(51)"}, Check_Case{{"TOP 5, 1 +"}, "|1/(29)"},
-        Check_Case{{"BUTTON 3", "COLOR 3, 0, 0, 256"}, "|2/(75)"}, Check_Case{{"COLOR 20, 0, 0, 300"}, "|1/(51)"},
-        Check_Case{{"FONT_COLOR 20, -1, 0, 0"}, "|1/(51)"}, Check_Case{{"FONT_SIZE 0, 0.6"}, "|1/(73)"},
-        Check_Case{{"FONT_SIZE 9, 0.6"}, "|1/(73)"}, Check_Case{{"CARET_POSITION 9, -1"}, "|1/(125)"},
-        Check_Case{{"SELECT_TEXT 9, 1, 0"}, "|1/(79)"}, Check_Case{{"SELECT_TEXT 9, 0.5, 1"}, "|1/(51)"},
-        Check_Case{{"CAPTION 9, 1 +"}, "|1/(52)"}, Check_Case{{"MESSAGE 1 +"}, "|1/(52)"},
+        Check_Case{{"BUTTON 3", "COLOR 3, 0, 0, 256"}, "|2/(75)"},
+        Check_Case{{"COLOR 20, 0, 0, 300"}, "|1/(51)"}, Check_Case{{"FONT_COLOR 20, -1, 0, 0"}, "|1/(51)"},
+        Check_Case{{"FONT_SIZE 0, 0.6"}, "|1/(73)"}, Check_Case{{"FONT_SIZE 9, 0.6"}, "|1/(73)"},
+        Check_Case{{"CARET_POSITION 9, -1"}, "|1/(125)"}, Check_Case{{"SELECT_TEXT 9, 1, 0"}, "|1/(79)"},
+        Check_Case{{"SELECT_TEXT 9, 0.5, 1"}, "|1/(51)"}, Check_Case{{"CAPTION 9, 1 +"}, "|1/(52)"},
+        Check_Case{{"MESSAGE 1 +"}, "|1/(52)"},
         Check_Case{{"BUTTON 1", "WIDTH 1, 2.5", "FONT_SIZE 1, 1"}, ""}));
 
 // FORM0 is the test's stand-in main window.
@@ -89,8 +92,8 @@ TEST(Property_Statements, PlaceAndSizeAControl) {
 TEST(Property_Statements, FullSpaceFillsTheHolderUntilThePlaceIsGivenAgain) {
     Program_Runner runner;
     Form0_Window(runner.Run).show(); // hidden widgets get their resize events only when shown
-    ASSERT_EQ(runner.Execute({"CONTAINER 1", "WIDTH 1, 200", "PANEL 2", "PARENT 2, 1", "FULL_SPACE 2", "BUTTON 3",
-                              "FULL_SPACE 3"}),
+    ASSERT_EQ(runner.Execute({"CONTAINER 1", "WIDTH 1, 200", "PANEL 2", "PARENT 2, 1", "FULL_SPACE 2",
+                              "BUTTON 3", "FULL_SPACE 3"}),
               "");
     QWidget* container = Widget_Of(runner, 1);
     QWidget* panel = Widget_Of(runner, 2);
@@ -131,8 +134,8 @@ TEST(Property_Statements, PictureSurfaceFollowsTheSizeAndKeepsTheDrawing) {
 TEST(Property_Statements, SelectTextCountsFromOneAndAMemoLineBreakAsTwo) {
     Program_Runner runner;
     ASSERT_EQ(runner.Execute({"EDIT 1", "TEXT 1, \"abcdef\"", "SELECT_TEXT 1, 1, 3", "MEMO 2",
-                              "TEXT 2, \"ab\" + CHR$(13) + CHR$(10) + \"cd\"", "SELECT_TEXT 2, 5, 2", "EDIT 3",
-                              "TEXT 3, \"xyz\"", "SELECT_TEXT 3, 9, 9", "CARET_POSITION 1, 2"}),
+                              "TEXT 2, \"ab\" + CHR$(13) + CHR$(10) + \"cd\"", "SELECT_TEXT 2, 5, 2",
+                              "EDIT 3", "TEXT 3, \"xyz\"", "SELECT_TEXT 3, 9, 9", "CARET_POSITION 1, 2"}),
               "");
     auto* edit = Control<QLineEdit>(runner, 1);
     EXPECT_EQ(edit->selectedText(), QString());
@@ -167,8 +170,9 @@ TEST(Property_Statements, ProgressBarPositionStaysInsideItsRange) {
 
 TEST(Property_Statements, FontStylesAddAndRemoveOneAtATime) {
     Program_Runner runner;
-    ASSERT_EQ(runner.Execute({"BUTTON 1", "FONT_BOLD 1", "FONT_ITALIC 1", "FONT_BOLD_OFF 1", "FONT_UNDERLINE 1",
-                              "FONT_UNDERLINE_OFF 1", "FONT_STRIKE 1", "PICTURE 2", "FONT_BOLD 2", "FONT_SIZE 2, 20"}),
+    ASSERT_EQ(runner.Execute({"BUTTON 1", "FONT_BOLD 1", "FONT_ITALIC 1", "FONT_BOLD_OFF 1",
+                              "FONT_UNDERLINE 1", "FONT_UNDERLINE_OFF 1", "FONT_STRIKE 1", "PICTURE 2",
+                              "FONT_BOLD 2", "FONT_SIZE 2, 20"}),
               "");
     const QFont font = Widget_Of(runner, 1)->font();
     EXPECT_FALSE(font.bold());
@@ -182,8 +186,9 @@ TEST(Property_Statements, FontStylesAddAndRemoveOneAtATime) {
 
 TEST(Property_Statements, MainWindowFontReachesItsControls) {
     Program_Runner runner;
-    ASSERT_EQ(runner.Execute({"BUTTON 1", "FONT_SIZE 0, 21", "FONT_NAME 0, \"Serif\"", "FONT_COLOR 0, 255, 0, 0"}),
-              "");
+    ASSERT_EQ(
+        runner.Execute({"BUTTON 1", "FONT_SIZE 0, 21", "FONT_NAME 0, \"Serif\"", "FONT_COLOR 0, 255, 0, 0"}),
+        "");
     EXPECT_EQ(Widget_Of(runner, 1)->font().pointSize(), 21);
     EXPECT_EQ(Widget_Of(runner, 1)->font().family(), QStringLiteral("Serif"));
     EXPECT_EQ(Widget_Of(runner, 1)->palette().color(QPalette::ButtonText), QColor(255, 0, 0));
@@ -202,8 +207,8 @@ TEST(Property_Statements, CaptionOfTheMainWindowIsSentToTheEditor) {
 
 TEST(Property_Statements, CaptionsOfControlsAndMenuEntries) {
     Program_Runner runner;
-    ASSERT_EQ(runner.Execute({"ALPHA 1", "CAPTION 1, \"<b>x</b>\"", "SUB_MENU 2", "CAPTION 2, \"Open\"", "FORM 3",
-                              "CAPTION 3, \"Tools\"", "BUTTON 4", "CAPTION 4, \"Go\""}),
+    ASSERT_EQ(runner.Execute({"ALPHA 1", "CAPTION 1, \"<b>x</b>\"", "SUB_MENU 2", "CAPTION 2, \"Open\"",
+                              "FORM 3", "CAPTION 3, \"Tools\"", "BUTTON 4", "CAPTION 4, \"Go\""}),
               "");
     EXPECT_EQ(Control<QLabel>(runner, 1)->textFormat(), Qt::PlainText);
     EXPECT_EQ(Control<QLabel>(runner, 1)->text(), QStringLiteral("<b>x</b>"));
@@ -231,8 +236,8 @@ TEST(Property_Statements, ColorPaintsAPictureAndLetsEventsThroughOnce) {
 
 TEST(Property_Statements, VisibilityAndEnabledStateOfControlsAndMenuEntries) {
     Program_Runner runner;
-    ASSERT_EQ(runner.Execute({"BUTTON 1", "HIDE 1", "INACTIVE 1", "SUB_MENU 2", "HIDE 2", "INACTIVE 2", "BUTTON 3",
-                              "HIDE 3", "SHOW 3"}),
+    ASSERT_EQ(runner.Execute({"BUTTON 1", "HIDE 1", "INACTIVE 1", "SUB_MENU 2", "HIDE 2", "INACTIVE 2",
+                              "BUTTON 3", "HIDE 3", "SHOW 3"}),
               "");
     EXPECT_TRUE(Widget_Of(runner, 1)->isHidden());
     EXPECT_FALSE(Widget_Of(runner, 1)->isEnabled());
@@ -261,8 +266,9 @@ TEST(Property_Statements, SecretFieldShowsAsterisks) {
 
 TEST(Property_Statements, BorderChangeKeepsTheFormShownWithoutAShowEvent) {
     Program_Runner runner;
-    ASSERT_EQ(runner.Execute({"DIM N%", "LABEL SHOWN", "FORM 1", "ON_SHOW 1, SHOWN", "BORDER_SMALL 1", "BORDER_HIDE 1",
-                              "PRINT N%", "HIDE 1", "SHOW 1", "PRINT N%", "END", "SHOWN:", "N% = N% + 1", "RETURN"}),
+    ASSERT_EQ(runner.Execute({"DIM N%", "LABEL SHOWN", "FORM 1", "ON_SHOW 1, SHOWN", "BORDER_SMALL 1",
+                              "BORDER_HIDE 1", "PRINT N%", "HIDE 1", "SHOW 1", "PRINT N%", "END",
+                              "SHOWN:", "N% = N% + 1", "RETURN"}),
               "0\n1\n");
     QWidget* form = Widget_Of(runner, 1);
     EXPECT_TRUE(form->isVisible());
@@ -279,7 +285,9 @@ TEST(Property_Statements, WindowStatesOfAForm) {
 
 TEST(Property_Statements, CursorOverAMemoAndBackToItsDefault) {
     Program_Runner runner;
-    ASSERT_EQ(runner.Execute({"MEMO 1", "CURSOR_HOURGLASS 1", "BUTTON 2", "CURSOR_POINT 2", "CURSOR_DEFAULT 2"}), "");
+    ASSERT_EQ(
+        runner.Execute({"MEMO 1", "CURSOR_HOURGLASS 1", "BUTTON 2", "CURSOR_POINT 2", "CURSOR_DEFAULT 2"}),
+        "");
     auto* memo = Control<QPlainTextEdit>(runner, 1);
     EXPECT_EQ(memo->viewport()->cursor().shape(), Qt::WaitCursor);
     EXPECT_FALSE(Widget_Of(runner, 2)->testAttribute(Qt::WA_SetCursor));
@@ -297,8 +305,8 @@ TEST(Property_Statements, ScrollBarsOfAMemo) {
 
 TEST(Property_Statements, DialogSettingsHintAndMessage) {
     Program_Runner runner;
-    ASSERT_EQ(runner.Execute({"SAVE_DIALOG 1", "FILTER 1, \"Text|*.txt\"", "DIR_DIALOG 1, \"/tmp\"", "BUTTON 2",
-                              "HINT 2, \"Press\"", "MESSAGE \"Done\" + \"!\""}),
+    ASSERT_EQ(runner.Execute({"SAVE_DIALOG 1", "FILTER 1, \"Text|*.txt\"", "DIR_DIALOG 1, \"/tmp\"",
+                              "BUTTON 2", "HINT 2, \"Press\"", "MESSAGE \"Done\" + \"!\""}),
               "");
     EXPECT_EQ(Component_Of(runner.Run, 1)->Dialog_Filter, "Text|*.txt");
     EXPECT_EQ(Component_Of(runner.Run, 1)->Dialog_Folder, "/tmp");
@@ -322,9 +330,9 @@ namespace {
 // handler runs right after the statement.
 TEST(Property_Statements, TextAndPositionRunTheChangeHandler) {
     Program_Runner runner;
-    EXPECT_EQ(runner.Execute({"LABEL CHANGED", "EDIT 1", "TRACK_BAR 2", "ON_CHANGE 1, CHANGED", "ON_CHANGE 2, CHANGED",
-                              "TEXT 1, \"x\"", "PRINT \"text\"", "POSITION 2, 3", "PRINT \"position\"", "END",
-                              "CHANGED:", "PRINT NUMBER_CHANGE", "RETURN"}),
+    EXPECT_EQ(runner.Execute({"LABEL CHANGED", "EDIT 1", "TRACK_BAR 2", "ON_CHANGE 1, CHANGED",
+                              "ON_CHANGE 2, CHANGED", "TEXT 1, \"x\"", "PRINT \"text\"", "POSITION 2, 3",
+                              "PRINT \"position\"", "END", "CHANGED:", "PRINT NUMBER_CHANGE", "RETURN"}),
               "1\ntext\n2\nposition\n");
 }
 
