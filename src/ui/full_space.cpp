@@ -38,6 +38,9 @@ class Full_Space : public QObject {
         if (watched == Control && event->type() == QEvent::ParentChange) {
             Watch_Holder();
             Fit();
+            // Whoever moved the control may place it afterwards: fit again
+            // once the events flow.
+            QMetaObject::invokeMethod(this, [this] { Fit(); }, Qt::QueuedConnection);
         }
         return false;
     }

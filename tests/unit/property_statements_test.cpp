@@ -113,6 +113,12 @@ TEST(Property_Statements, FullSpaceFillsTheHolderUntilThePlaceIsGivenAgain) {
     EXPECT_EQ(panel->x(), 30);
     EXPECT_EQ(panel->width(), 50);
 
+    // Moved into another holder, it fills that one.
+    ASSERT_EQ(runner.Execute({"PANEL 2", "FULL_SPACE 2", "CONTAINER 1", "PARENT 2, 1"}), "");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Widget_Of(runner, 2)->parentWidget(), Widget_Of(runner, 1));
+    EXPECT_EQ(Widget_Of(runner, 2)->size().width(), Widget_Of(runner, 1)->contentsRect().width());
+
     // A window fills the screen's available area.
     ASSERT_EQ(runner.Execute({"FULL_SPACE 0"}), "");
     Form_Window& form = Form0_Window(runner.Run);
