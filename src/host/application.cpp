@@ -1,6 +1,7 @@
 #include "host/application.h"
 
 #include <QApplication>
+#include <QSocketNotifier>
 #include <cstdio>
 #include <cstdlib>
 #include <unistd.h>
@@ -8,7 +9,9 @@
 #include "host/event_script.h"
 #include "host/launch_options.h"
 #include "host/main_window.h"
+#include "host/run_program.h"
 #include "host/screenshot.h"
+#include "platform/termination_signals.h"
 
 namespace kestrilon {
 namespace {
@@ -27,9 +30,27 @@ void Quiet_Qt_Messages(QtMsgType type, const QMessageLogContext&, const QString&
         std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
 }
 
+// A termination signal seen by the event loop: while a statement runs, the
+// loop stops at the next one (a dialog is closed first, its statement ends);
+// when the program is idle the interpreter ends at once.
+void On_Termination_Wake(TForm1& main_window) {
+    char drained[16];
+    while (read(Termination_Wake_Descriptor(), drained, sizeof drained) > 0) {
+    }
+    if (Pending_Termination_Signal() == 0) return;
+    if (main_window.Run().Loops_Running == 0) {
+        End_Run_On_Signal(main_window.Run());
+        return;
+    }
+    // Leaves the dialog's own event loop (and every other); the dialog's
+    // statement then ends and the execution loop ends the run.
+    if (main_window.Host().Dialog_Open()) QCoreApplication::exit(Termination_Exit_Status());
+}
+
 } // namespace
 
 int Run_Application(int argc, char** argv) {
+    Install_Termination_Signals();
     std::vector<std::string> arguments(argv + 1, argv + argc);
     Launch_Options options = Parse_Launch_Options(arguments);
     if (options.Show_Help) {
@@ -60,6 +81,9 @@ int Run_Application(int argc, char** argv) {
     TForm1 main_window(options, Own_Executable_Path(argc > 0 ? argv[0] : nullptr));
     if (main_window.Host().Terminate_Requested()) return main_window.Host().Exit_Status();
     if (!options.Events_File.empty()) main_window.Play_Events(options.Events_File, std::move(script));
+    QSocketNotifier termination_wake(Termination_Wake_Descriptor(), QSocketNotifier::Read);
+    QObject::connect(&termination_wake, &QSocketNotifier::activated, &main_window,
+                     [&main_window] { On_Termination_Wake(main_window); });
     TForm2 start_window(main_window);
     int status = QApplication::exec();
     if (main_window.Host().Terminate_Requested()) status = main_window.Host().Exit_Status();

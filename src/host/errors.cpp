@@ -36,15 +36,19 @@ std::string Current_Line_Number(const Run_State& run) {
 
 bool Raise_Error(Run_State& run, int number) {
     run.Error_Message = First_Catalogue_Message(run, number);
-    if (run.Trace_On)
-        Trace_Write_Line(run, "*** ERROR n\xB0" + std::to_string(number) + ": " + run.Error_Message);
+    const std::string trace_line = "*** ERROR n\xB0" + std::to_string(number) + ": " + run.Error_Message;
     if (run.On_Error_Active) {
+        // The program goes on at its handler: a trace that cannot be written ends it.
+        if (run.Trace_On) Trace_Write_Line_Or_Fault(run, trace_line);
         run.Error_Number = number;
         run.Error_Line = Current_Line_Number(run);
         run.Current_Index = run.Error_Handler_Index;
         return true;
     }
-    if (run.Trace_On) Trace_Close(run, "*** ERROR TRACE OFF ***");
+    // The run ends with this error anyway; it is the one reported even when
+    // the trace cannot take its last lines.
+    if (run.Trace_On && Trace_Write_Line(run, trace_line)) Trace_Close(run, "*** ERROR TRACE OFF ***");
+    else if (run.Trace_On) Trace_Close(run, std::string());
     Report_Error(run, Numbered(number, run.Error_Message), Current_Line_Number(run));
     run.Stop_Flag = true;
     return true;

@@ -34,6 +34,14 @@ class Host_Services {
     // Modal input dialog showing text first. True for OK, with text holding
     // what was left in it; false for Cancel (console: end of input).
     virtual bool Ask_Input_Text(const std::string& caption, const std::string& prompt, std::string& text) = 0;
+    // File dialog of an OPEN_DIALOG (save false) or SAVE_DIALOG (save true)
+    // with its filter (descriptions and patterns alternating, separated by
+    // vertical bars: "Text|*.txt|All|*.*") and its first folder. True with
+    // name holding the chosen file; false when cancelled (console: standard
+    // error, the name from standard input; end of input or an empty line
+    // is a cancel).
+    virtual bool Ask_File_Name(bool save, const std::string& filter, const std::string& folder,
+                               std::string& name) = 0;
     // True once the application was asked to end: nothing more of the program runs.
     virtual bool Ending() const { return false; }
 };
@@ -50,6 +58,7 @@ class Silent_Host : public Host_Services {
     void Echo_Print(const std::string&, bool) override {}
     int Show_Message_Box(Message_Box_Kind, const std::string&, bool) override { return 1; }
     bool Ask_Input_Text(const std::string&, const std::string&, std::string&) override { return true; }
+    bool Ask_File_Name(bool, const std::string&, const std::string&, std::string&) override { return false; }
 };
 
 } // namespace kestrilon

@@ -3,13 +3,17 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QThread>
+#include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 
 #include "platform/editor_channel.h"
+#include "platform/termination_signals.h"
 #include "platform/windows1252.h"
+#include "values/text_limits.h"
 
 namespace kestrilon {
 
@@ -32,6 +36,7 @@ bool Read_Console_Line(std::string& line) {
     while ((c = std::getchar()) != EOF) {
         any = true;
         if (c == '\n') break;
+        Check_Built_Length(line.size() + 1);
         line += static_cast<char>(c);
     }
     if (!line.empty() && line.back() == '\r') line.pop_back();
@@ -46,7 +51,7 @@ void Interpreter_Host::Show_Error_Box(const std::string& text) {
     }
     QMessageBox box(QMessageBox::Critical, QStringLiteral("KESTRILON"),
                     Cp1252_To_QString(text), QMessageBox::Ok);
-    box.exec();
+    Run_Dialog(box);
 }
 
 void Interpreter_Host::Send_To_Editor(const std::string& text) { Send_Text_To_Editor(text); }
@@ -59,6 +64,13 @@ void Interpreter_Host::Request_Terminate(int exit_status) {
 
 void Interpreter_Host::Process_Pending_Events() { QCoreApplication::processEvents(); }
 
+int Interpreter_Host::Run_Dialog(QDialog& dialog) {
+    ++Dialogs_Open;
+    const int pressed = dialog.exec();
+    --Dialogs_Open;
+    return pressed;
+}
+
 } // namespace kestrilon
 
 namespace kestrilon {
@@ -67,26 +79,32 @@ bool Interpreter_Host::Ask_Yes_No(const std::string& text) {
     if (Console) {
         Write_Console_Error_Line(text);
         std::string answer;
-        if (!Read_Console_Line(answer)) return true;
+        const bool answered = Read_Console_Line(answer);
+        Check_Termination_Request();
+        if (!answered) return true;
         for (char& c : answer) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
         return !(answer == "n" || answer == "no");
     }
     QMessageBox box(QMessageBox::Warning, QStringLiteral("KESTRILON"), Cp1252_To_QString(text),
                     QMessageBox::Yes | QMessageBox::No);
-    return box.exec() != QMessageBox::No;
+    const int pressed = Run_Dialog(box);
+    Check_Termination_Request();
+    return pressed != QMessageBox::No;
 }
 
 void Interpreter_Host::Wait_Milliseconds(int milliseconds, bool process_events) {
-    if (!process_events) {
-        QThread::msleep(static_cast<unsigned long>(milliseconds));
-        return;
-    }
+    // A termination signal cuts the wait short; the loop then ends the run.
     QElapsedTimer timer;
     timer.start();
+    if (!process_events) {
+        while (Pending_Termination_Signal() == 0 && timer.elapsed() < milliseconds)
+            QThread::msleep(static_cast<unsigned long>(std::min<qint64>(50, milliseconds - timer.elapsed())));
+        return;
+    }
     do {
         QCoreApplication::processEvents();
         QThread::msleep(1);
-    } while (timer.elapsed() <= milliseconds);
+    } while (timer.elapsed() <= milliseconds && Pending_Termination_Signal() == 0);
 }
 
 void Interpreter_Host::Echo_Print(const std::string& text, bool end_line) {
@@ -126,7 +144,9 @@ int Interpreter_Host::Show_Message_Box(Message_Box_Kind kind, const std::string&
     if (Console) {
         Write_Console_Error_Line(One_Line(text));
         std::string answer;
-        if (!Read_Console_Line(answer)) return 1;
+        const bool answered = Read_Console_Line(answer);
+        Check_Termination_Request();
+        if (!answered) return 1;
         return yes_no && Is_No(answer) ? 2 : 1;
     }
     QMessageBox::Icon icon = QMessageBox::Information;
@@ -139,7 +159,8 @@ int Interpreter_Host::Show_Message_Box(Message_Box_Kind kind, const std::string&
     }
     QMessageBox box(icon, title, Cp1252_To_QString(text),
                     yes_no ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok);
-    const int pressed = box.exec();
+    const int pressed = Run_Dialog(box);
+    Check_Termination_Request();
     if (pressed == QMessageBox::Ok || pressed == QMessageBox::Yes) return 1;
     return pressed == QMessageBox::No ? 2 : 0;
 }
@@ -148,7 +169,9 @@ bool Interpreter_Host::Ask_Input_Text(const std::string& caption, const std::str
     if (Console) {
         Write_Console_Error_Line(One_Line(caption.empty() ? prompt : caption + ": " + prompt));
         std::string answer;
-        if (!Read_Console_Line(answer)) return false;
+        const bool answered = Read_Console_Line(answer);
+        Check_Termination_Request();
+        if (!answered) return false;
         text = answer;
         return true;
     }
@@ -157,8 +180,50 @@ bool Interpreter_Host::Ask_Input_Text(const std::string& caption, const std::str
     dialog.setWindowTitle(Cp1252_To_QString(caption));
     dialog.setLabelText(Cp1252_To_QString(prompt));
     dialog.setTextValue(Cp1252_To_QString(text));
-    if (dialog.exec() != QDialog::Accepted) return false;
+    const int pressed = Run_Dialog(dialog);
+    Check_Termination_Request();
+    if (pressed != QDialog::Accepted) return false;
     text = QString_To_Cp1252(dialog.textValue());
+    return true;
+}
+
+QStringList File_Dialog_Filters(const std::string& filter) {
+    const QStringList parts = Cp1252_To_QString(filter).split(QLatin1Char('|'));
+    QStringList filters;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        QStringList patterns;
+        for (const QString& written : parts[i + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+            const QString pattern = written.trimmed();
+            if (!pattern.isEmpty()) patterns << (pattern == QStringLiteral("*.*") ? QStringLiteral("*") : pattern);
+        }
+        if (patterns.isEmpty()) continue;
+        const QString description = parts[i].trimmed();
+        const QString list = patterns.join(QLatin1Char(' '));
+        filters << (description.isEmpty() ? list : description) + QStringLiteral(" (") + list + QLatin1Char(')');
+    }
+    return filters;
+}
+
+bool Interpreter_Host::Ask_File_Name(bool save, const std::string& filter, const std::string& folder,
+                                     std::string& name) {
+    if (Console) {
+        std::string line = save ? "Save file" : "Open file";
+        if (!filter.empty()) line += " [" + filter + "]";
+        if (!folder.empty()) line += " in " + folder;
+        Write_Console_Error_Line(One_Line(line));
+        std::string answer;
+        if (!Read_Console_Line(answer) || answer.empty()) return false;
+        name = answer;
+        return true;
+    }
+    QFileDialog dialog;
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    const QStringList filters = File_Dialog_Filters(filter);
+    if (!filters.isEmpty()) dialog.setNameFilters(filters);
+    if (!folder.empty()) dialog.setDirectory(Cp1252_To_QString(folder));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
+    name = QString_To_Cp1252(dialog.selectedFiles().first());
     return true;
 }
 

@@ -1,7 +1,11 @@
 #pragma once
 // The front end of a real interpreter process: message boxes or the console,
 // the editor channel, and the application's end.
+#include <QStringList>
+
 #include "host/host_services.h"
+
+class QDialog;
 
 namespace kestrilon {
 
@@ -18,18 +22,29 @@ class Interpreter_Host : public Host_Services {
     void Echo_Print(const std::string& text, bool end_line) override;
     int Show_Message_Box(Message_Box_Kind kind, const std::string& text, bool yes_no) override;
     bool Ask_Input_Text(const std::string& caption, const std::string& prompt, std::string& text) override;
+    bool Ask_File_Name(bool save, const std::string& filter, const std::string& folder, std::string& name) override;
 
     bool Ending() const override { return Terminating; }
 
     bool Is_Console() const { return Console; }
+    // A modal dialog of the program is showing (its own event loop runs).
+    bool Dialog_Open() const { return Dialogs_Open > 0; }
     bool Terminate_Requested() const { return Terminating; }
     int Exit_Status() const { return Status; }
 
   private:
+    int Run_Dialog(QDialog& dialog);
+
     bool Console;
+    int Dialogs_Open = 0;
     bool Terminating = false;
     int Status = 0;
 };
+
+// A file dialog's filter ("Text|*.txt|All|*.*") as the dialog's name filters
+// ("Text (*.txt)", "All (*)"): patterns joined by ";" become a list, and
+// "*.*" means every file.
+QStringList File_Dialog_Filters(const std::string& filter);
 
 // One line of text (Windows-1252) on standard error / output, as UTF-8.
 void Write_Console_Error_Line(const std::string& text);

@@ -7,6 +7,9 @@
 namespace kestrilon {
 
 std::vector<std::string> Split_Text_Lines(std::string_view bytes) {
+    // Editors that save UTF-8 often put a byte-order mark first; it is not program text.
+    constexpr std::string_view Byte_Order_Mark = "\xEF\xBB\xBF";
+    if (bytes.substr(0, Byte_Order_Mark.size()) == Byte_Order_Mark) bytes.remove_prefix(Byte_Order_Mark.size());
     std::string converted;
     if (Is_Non_Ascii_Utf8(bytes)) {
         converted = Utf8_To_Cp1252(bytes);

@@ -7,8 +7,10 @@
 #include "host/statement_fault.h"
 #include "host/structure_tables.h"
 #include "host/trace.h"
+#include "platform/termination_signals.h"
 #include "statements/execute_statement.h"
 #include "ui/event_receiver.h"
+#include "ui/event_routines.h"
 #include "ui/form_window.h"
 #include "values/evaluator.h"
 #include "values/variable_store.h"
@@ -16,17 +18,33 @@
 namespace kestrilon {
 namespace {
 
-// Runs one statement; a fault that escapes it is reported with its line and
-// ends the run (ON_ERROR_GOTO does not catch it).
-void Execute_Guarded(Run_State& run) {
+// Runs one step of the loop (a statement, a trace line); a fault that escapes
+// it is reported with its line and ends the run (ON_ERROR_GOTO does not catch
+// it), and a termination signal that a dialog or a wait gave up for ends the
+// run as well.
+template <class Step>
+void Guarded(Run_State& run, Step&& step) {
     try {
-        Execute_Statement(run);
+        step();
     } catch (const Statement_Fault& fault) {
         Report_Fault(run, fault.what());
     } catch (const std::bad_alloc&) {
         Report_Fault(run, "Out of memory");
+    } catch (const Termination_Request&) {
+        End_Run_On_Signal(run);
     }
 }
+
+void Execute_Guarded(Run_State& run) {
+    Guarded(run, [&run] { Execute_Statement(run); });
+}
+
+// Counts the loops in progress, however the loop is left.
+struct Loop_Count {
+    explicit Loop_Count(Run_State& run) : run(run) { ++run.Loops_Running; }
+    ~Loop_Count() { --run.Loops_Running; }
+    Run_State& run;
+};
 
 void Reset_Form0(Run_State& run) {
     Reset_Form0_Surface(run.Form0_Surface, 600, 480);
@@ -77,6 +95,7 @@ void Init_Analyseur_De_Ligne(Run_State& run) {
     if (run.Trace_File) std::fclose(run.Trace_File);
     run.Trace_File = nullptr;
     run.Trace_On = false;
+    run.Trace_Name.clear();
     run.Inside_Sub = false;
     run.Current_Sub_Name.clear();
     run.Current_Sub_Index = 0;
@@ -87,18 +106,28 @@ void Execution_Loop(Run_State& run) {
     const auto statement_at = [&run](int index) -> const std::string& {
         return run.Statement_Lines[static_cast<std::size_t>(index)];
     };
+    const Loop_Count counted(run);
     while (run.Current_Index <= run.Last_Index) {
         if (!run.Current_Statement.empty()) {
             if (run.Step_Limit > 0 && ++run.Steps_Executed > run.Step_Limit) {
                 run.Stop_Flag = true;
                 break;
             }
+            if (Pending_Termination_Signal() != 0) {
+                End_Run_On_Signal(run);
+                break;
+            }
             run.Reexecute_Flag = false;
-            if (run.Trace_On) Trace_Write_Line(run, "->line=" + Current_Line_Number(run));
+            if (run.Trace_On) {
+                Guarded(run, [&run] { Trace_Write_Line_Or_Fault(run, "->line=" + Current_Line_Number(run)); });
+                if (run.Stop_Flag) break;
+            }
             Execute_Guarded(run);
+            if (!run.Events.Entered_Handlers.empty()) Enter_Event_Handlers(run);
             if (run.Stop_Flag) break;
             if (run.Reexecute_Flag) {
                 Execute_Guarded(run);
+                if (!run.Events.Entered_Handlers.empty()) Enter_Event_Handlers(run);
                 if (run.Stop_Flag) break;
             }
         }
@@ -106,11 +135,19 @@ void Execution_Loop(Run_State& run) {
         if (run.Current_Index > run.Last_Index || run.Current_Index < 0) break;
         run.Current_Statement = statement_at(run.Current_Index);
     }
+    if (run.Trace_On) Guarded(run, [&run] { Trace_Close_Or_Fault(run, "*** TRACE OFF ***"); });
+}
+
+void End_Run_On_Signal(Run_State& run) {
+    // Open files join the trace here once the file statements exist.
     if (run.Trace_On) Trace_Close(run, "*** TRACE OFF ***");
+    std::fflush(stdout);
+    run.Stop_Flag = true;
+    run.Host->Request_Terminate(Termination_Exit_Status());
 }
 
 void Run_Program(Run_State& run) {
-    if (run.Form0_Widget) run.Form0_Widget->show();
+    Form0_Window(run).show();
     run.Statement_Line_Numbers.clear();
     run.Statement_Lines.clear();
     Strip_Rem_Comments(run);

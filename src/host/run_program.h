@@ -13,6 +13,11 @@ void Init_Analyseur_De_Ligne(Run_State& run);
 // fault that escapes a statement is reported here and ends the run.
 void Execution_Loop(Run_State& run);
 
+// After SIGINT, SIGTERM or SIGHUP: closes the trace (and the files a program
+// has open), ends the run and asks the application to exit with 128 + the
+// signal's number.
+void End_Run_On_Signal(Run_State& run);
+
 // Releases what TERMINATE releases (prepared text, event queue, libraries, tables).
 void Release_Run(Run_State& run);
 // Native libraries loaded by the program (port library, DLL_ON); released by

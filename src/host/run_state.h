@@ -62,6 +62,11 @@ struct Run_State {
     // Trace file of TRACE_ON.
     bool Trace_On = false;
     std::FILE* Trace_File = nullptr;
+    std::string Trace_Name; // for the fault when it cannot be written
+
+    // Execution loops in progress (event handlers nest one in another); 0
+    // while the program is idle.
+    int Loops_Running = 0;
 
     // Errors. Message_Language survives every run reset.
     int Message_Language = 1; // 1 English, 2 French

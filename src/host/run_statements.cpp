@@ -67,10 +67,8 @@ void Statement_Trace_On(Run_State& run) {
         Raise_Error(run, 146);
         return;
     }
-    run.Trace_File = std::fopen(name.c_str(), "w");
-    if (!run.Trace_File) Raise_Fault("Cannot create file \"" + name + "\"");
-    run.Trace_On = true;
-    Trace_Write_Line(run, "*** TRACE ON ***");
+    if (!Trace_Open(run, name)) Raise_Fault("Cannot create file \"" + name + "\"");
+    Trace_Write_Line_Or_Fault(run, "*** TRACE ON ***");
 }
 
 void Statement_Trace_Off(Run_State& run) {
@@ -78,7 +76,7 @@ void Statement_Trace_Off(Run_State& run) {
         Raise_Error(run, 147);
         return;
     }
-    Trace_Close(run, "*** TRACE OFF ***");
+    Trace_Close_Or_Fault(run, "*** TRACE OFF ***");
 }
 
 void Statement_Terminate(Run_State& run) {

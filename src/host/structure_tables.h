@@ -40,7 +40,11 @@ struct Data_Position {
     bool Data_Found = false;
     int Data_Index = 0;
     int First_Data_Index = 0;
+    // The text of the DATA statement being read; READ takes its items from
+    // Data_Offset on and moves the offset, so that reading a long line is
+    // linear rather than copying what remains at every item.
     std::string Data_Rest;
+    std::size_t Data_Offset = 0;
     std::string First_Data_Text;
 };
 

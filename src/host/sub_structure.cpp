@@ -36,7 +36,9 @@ bool Define_Sub(Run_State& run, Tableau_Sub& sub, const std::string& text) {
         Raise_Error(run, 48);
         return false;
     }
-    std::string list = text.substr(open + 1, text.size() - open - 2), parameter;
+    const std::string parameters = text.substr(open + 1, text.size() - open - 2);
+    std::string_view list = parameters;
+    std::string parameter;
     while (Extrait_Gauche_DIM(list, parameter)) {
         if (!parameter.empty() && parameter.back() == ')') {
             Raise_Error(run, 165);

@@ -1,7 +1,8 @@
 #pragma once
 // The native library of DLL_ON: loaded by name through the system's search
 // order, its routines looked up by exported name and called with up to six
-// 32-bit integer arguments for a 32-bit integer result.
+// 32-bit integer arguments for a 32-bit integer result. A routine that
+// crashes is reported to the caller instead of killing the process.
 #include <cstdint>
 #include <string>
 
@@ -16,15 +17,21 @@ class Native_Library {
 
     // False when the library cannot be loaded (nothing stays loaded). An
     // empty name is refused: the loader would hand out the interpreter itself.
+    // A path (a name with a slash) must name a regular file: the loader would
+    // wait for ever on a named pipe and read a device without end.
     bool Load(const std::string& name_utf8);
     void Unload();
     bool Loaded() const { return Handle != nullptr; }
 
+    enum class Call_Outcome { Returned, No_Such_Routine, Crashed };
     // Calls the routine exported under name with the first count arguments.
-    // False when no such routine exists.
-    bool Call(const std::string& routine, const std::int32_t* arguments, int count, std::int32_t& result) const;
+    // Crashed: the routine raised a fatal signal, whose number is left in
+    // crash_signal.
+    Call_Outcome Call(const std::string& routine, const std::int32_t* arguments, int count, std::int32_t& result,
+                      int& crash_signal) const;
 
   private:
+    static std::int32_t Call_Symbol(void* symbol, const std::int32_t* arguments, int count);
     void* Handle = nullptr;
 };
 

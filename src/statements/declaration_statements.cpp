@@ -1,4 +1,5 @@
 // DIM, FREE, the assignment, LABEL, READ and RESTORE.
+#include <algorithm>
 #include <string>
 
 #include "host/errors.h"
@@ -9,12 +10,13 @@
 #include "statements/real_to_integer.h"
 #include "statements/statement_handlers.h"
 #include "statements/statement_values.h"
+#include "values/text_limits.h"
 #include "values/variable_store.h"
 
 namespace kestrilon {
 
-bool Extrait_Gauche_DIM(std::string& list, std::string& declaration) {
-    list = Trim(list);
+bool Extrait_Gauche_DIM(std::string_view& list, std::string& declaration) {
+    list = Trimmed_View(list);
     if (list.empty()) return false;
     bool open = false;
     for (std::size_t i = 0; i < list.size(); ++i) {
@@ -22,28 +24,27 @@ bool Extrait_Gauche_DIM(std::string& list, std::string& declaration) {
         else if (list[i] == ')') open = false;
         else if (list[i] == ',' && !open) {
             declaration = Trim(list.substr(0, i));
-            list = Trim(list.substr(i + 1));
+            list.remove_prefix(i + 1);
             return true;
         }
     }
     declaration = list;
-    list.clear();
+    list = {};
     return true;
 }
 
-std::string Extrait_Gauche_READ(const std::string& data, std::string& rest, bool& whole) {
+std::string_view Extrait_Gauche_READ(std::string_view data, std::size_t& offset) {
+    const std::size_t start = std::min(offset, data.size());
     bool quoted = false;
-    for (std::size_t i = 0; i < data.size(); ++i) {
+    for (std::size_t i = start; i < data.size(); ++i) {
         if (data[i] == '"') quoted = !quoted;
         else if (data[i] == ',' && !quoted) {
-            rest = data.substr(i + 1);
-            whole = false;
-            return data.substr(0, i);
+            offset = i + 1;
+            return data.substr(start, i - start);
         }
     }
-    rest.clear();
-    whole = true;
-    return data;
+    offset = data.size();
+    return data.substr(start);
 }
 
 int Simple_Kind_Of(const std::string& name) {
@@ -152,7 +153,8 @@ bool Declare_Variable(Run_State& run, const std::string& declaration, Declaratio
 namespace {
 
 void Statement_Dim(Run_State& run) {
-    std::string list = run.Argument_1, declaration;
+    std::string_view list = run.Argument_1;
+    std::string declaration;
     while (Extrait_Gauche_DIM(list, declaration))
         if (!Declare_Variable(run, declaration, Declaration_Scope::Global)) return;
 }
@@ -194,7 +196,7 @@ void Statement_Label(Run_State& run) {
 // The next DATA item, moving to the following DATA statements as needed.
 bool Next_Data_Item(Run_State& run, std::string& item) {
     Data_Position& data = run.Structures.Data;
-    if (data.Data_Rest.empty()) {
+    if (data.Data_Offset >= data.Data_Rest.size()) {
         const int last = static_cast<int>(run.Statement_Lines.size()) - 1;
         if (data.Data_Index >= last) {
             Raise_Error(run, 60);
@@ -206,6 +208,7 @@ bool Next_Data_Item(Run_State& run, std::string& item) {
             if (trimmed.size() > 5 && Upper_Case(trimmed.substr(0, 5)) == "DATA ") {
                 data.Data_Index = i;
                 data.Data_Rest = trimmed.substr(5);
+                data.Data_Offset = 0;
                 found = true;
             }
         }
@@ -214,10 +217,9 @@ bool Next_Data_Item(Run_State& run, std::string& item) {
             return false;
         }
     }
-    bool whole = false;
-    std::string rest;
-    item = Extrait_Gauche_READ(data.Data_Rest, rest, whole);
-    data.Data_Rest = whole ? std::string() : rest;
+    const std::string_view next = Extrait_Gauche_READ(data.Data_Rest, data.Data_Offset);
+    Check_Built_Length(next.size());
+    item = next;
     return true;
 }
 
@@ -258,6 +260,7 @@ void Statement_Restore(Run_State& run) {
     }
     data.Data_Index = data.First_Data_Index;
     data.Data_Rest = data.First_Data_Text;
+    data.Data_Offset = 0;
 }
 
 constexpr Handler_Binding Bindings[] = {

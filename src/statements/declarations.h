@@ -1,7 +1,9 @@
 #pragma once
 // Pieces of DIM, READ and the assignment shared with DIM_LOCAL, the SUB
 // definitions and recognition.
+#include <cstddef>
 #include <string>
+#include <string_view>
 
 namespace kestrilon {
 
@@ -9,12 +11,13 @@ struct Run_State;
 
 // Takes the first declaration of a DIM list: cut at the first comma met while
 // no "(" is open (a ")" closes, without counting nesting). False when the
-// trimmed list is empty.
-bool Extrait_Gauche_DIM(std::string& list, std::string& declaration);
-// The first DATA item: the text up to the first comma outside double quotes,
-// not trimmed, or the whole text. rest keeps what follows that comma; whole
-// is true when the item was the whole text.
-std::string Extrait_Gauche_READ(const std::string& data, std::string& rest, bool& whole);
+// trimmed list is empty. The list is a view that moves past what was taken,
+// so a long list is cut in linear time.
+bool Extrait_Gauche_DIM(std::string_view& list, std::string& declaration);
+// The first DATA item of data from offset on: the text up to the first comma
+// outside double quotes, not trimmed, or all the rest. offset moves past that
+// comma, or to the end when the item was all the rest.
+std::string_view Extrait_Gauche_READ(std::string_view data, std::size_t& offset);
 
 // The kind a name's last character gives a simple variable: 1 "%", 2 "$", else 3.
 int Simple_Kind_Of(const std::string& name);

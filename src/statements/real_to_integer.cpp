@@ -1,10 +1,10 @@
 #include "statements/real_to_integer.h"
 
 #include <cmath>
-#include <cstdio>
 #include <string>
 
 #include "host/statement_fault.h"
+#include "values/number_text.h"
 
 namespace kestrilon {
 namespace {
@@ -12,12 +12,9 @@ namespace {
 std::int32_t Checked(double rounded, double original) {
     // The double is rounded directly: going through single precision first would
     // lose the low bits of integers above 2^24.
+    // The message shows the number as the language writes it (1E20, not 1e+20).
     if (!(rounded >= -2147483648.0 && rounded <= 2147483647.0))
-    {
-        char text[64];
-        std::snprintf(text, sizeof text, "%.15g", original);
-        Raise_Fault(std::string("'") + text + "' is not a valid integer value");
-    }
+        Raise_Integer_Fault(Format_General(original, '.'));
     return static_cast<std::int32_t>(rounded);
 }
 

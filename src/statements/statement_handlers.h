@@ -24,5 +24,6 @@ std::span<const Handler_Binding> Print_Statement_Handlers();
 std::span<const Handler_Binding> Function_Statement_Handlers();
 std::span<const Handler_Binding> Object_Statement_Handlers();
 std::span<const Handler_Binding> Event_Statement_Handlers();
+std::span<const Handler_Binding> Property_Statement_Handlers();
 
 } // namespace kestrilon

@@ -73,7 +73,8 @@ void Statement_Dim_Local(Run_State& run) {
         Raise_Error(run, 153);
         return;
     }
-    std::string list = run.Argument_1, declaration;
+    std::string_view list = run.Argument_1;
+    std::string declaration;
     while (Extrait_Gauche_DIM(list, declaration))
         if (!Declare_Variable(run, declaration, Declaration_Scope::Local)) return;
 }

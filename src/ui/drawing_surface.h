@@ -14,11 +14,15 @@ namespace kestrilon {
 struct Drawing_Surface {
     QImage Image;
     QFont Font;
+    QColor Font_Colour = Qt::black; // texts are drawn in it
     QPen Pen;
     QBrush Brush;
 
     // Grows the image to at least this size, keeping what is drawn.
     void Ensure_Size(int width, int height);
+    // Gives the image exactly this size (at least 1 x 1), keeping what is
+    // drawn where the old and new areas meet; new area in the brush colour.
+    void Set_Size(int width, int height);
     // Draws a Windows-1252 text with its top-left corner at (x, y), its
     // background filled with the brush when the brush is solid.
     void Draw_Text(int x, int y, const std::string& text);

@@ -39,6 +39,11 @@ QPoint Object_Point(Run_State& run, int n, QObject* watched, const QMouseEvent& 
     return point;
 }
 
+int Kind_Of_Object(Run_State& run, int n) {
+    const Object_Component* component = Component_Of(run, n);
+    return component ? component->Kind : -1;
+}
+
 } // namespace
 
 QWidget* Coordinate_Widget(Run_State& run, int n) {
@@ -179,10 +184,19 @@ bool Event_Receiver::eventFilter(QObject* watched, QEvent* event) {
 
 bool Event_Receiver::Key_Event(int n, QObject* watched, QEvent* event) {
     const auto& key = static_cast<const QKeyEvent&>(*event);
-    if (n != 0)
-        Control_Key_Event = event;
-    else if (event == Control_Key_Event)
-        return false; // a control's key on its way to the window
+    // A window takes keys at its window part only (its client area passes
+    // on what the controls leave), and only when no control of another
+    // object has the focus: keys go to the focused control, and one that
+    // the control leaves travels on to its window, which must not take it.
+    auto* widget = qobject_cast<QWidget*>(watched);
+    const bool window_kind = n == 0 || Kind_Of_Object(Run, n) == Kind::Form;
+    if (window_kind) {
+        if (!widget || !widget->isWindow()) return false;
+        if (QWidget* focus = widget->focusWidget(); focus && focus != widget) {
+            const int owner = Object_Of_Component(Run, focus);
+            if (owner >= 0 && owner != n) return false;
+        }
+    }
     unsigned events = Form0_Events;
     if (n != 0) {
         Object_Component* component = Component_Of(Run, n);
@@ -203,7 +217,6 @@ bool Event_Receiver::Key_Event(int n, QObject* watched, QEvent* event) {
     } else if (!key.isAutoRepeat() && (events & Event_Bit::Key_Up)) {
         Event_Key_Up(Run, n, code, Modifier_Code(shift, alt, ctrl, false, false));
     }
-    (void)watched;
     return false;
 }
 

@@ -37,9 +37,6 @@ class Event_Receiver : public QObject {
   private:
     bool Key_Event(int n, QObject* watched, QEvent* event);
     Run_State& Run;
-    // The last key event that reached a control: when it travels on to the
-    // window that holds the control, the window does not take it too.
-    const QEvent* Control_Key_Event = nullptr;
     // The object under the last left-button press, for clicks made of a press and a release.
     int Pressed_Object = -1;
 };

@@ -50,7 +50,7 @@ void Start_Event_Handler(Run_State& run, int label_index) {
             run.Stop_Flag = true;
             return;
         }
-        run.Current_Index = label_index;
+        run.Events.Entered_Handlers.emplace_back(run.Gosub_Depth, label_index);
         return;
     }
     Event_State& events = run.Events;
@@ -64,6 +64,17 @@ void Start_Event_Handler(Run_State& run, int label_index) {
         return;
     }
     if (!events.Draining_Events) Post_Drain(run);
+}
+
+void Enter_Event_Handlers(Run_State& run) {
+    int resume = run.Current_Index;
+    for (const auto& [depth, label] : run.Events.Entered_Handlers) {
+        if (depth >= 0 && static_cast<std::size_t>(depth) < run.Gosub_Stack.size())
+            run.Gosub_Stack[static_cast<std::size_t>(depth)] = resume;
+        resume = label;
+    }
+    run.Events.Entered_Handlers.clear();
+    run.Current_Index = resume;
 }
 
 void Drain_Pending_Events(Run_State& run) {

@@ -28,6 +28,10 @@ void Event_Show(Run_State& run, int n);
 // a statement executes, queued (and run once the event loop comes back)
 // while the program is idle.
 void Start_Event_Handler(Run_State& run, int label_index);
+// After each statement: the handlers entered during it start now. Each
+// returns where the one before it would start, the first where the
+// statement itself was going (after it, or where it jumped).
+void Enter_Event_Handlers(Run_State& run);
 // True while the program is idle: its main part has ended and no handler runs.
 bool Program_Idle(const Run_State& run);
 

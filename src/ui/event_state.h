@@ -5,6 +5,8 @@
 #include <bitset>
 #include <deque>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace kestrilon {
 
@@ -18,6 +20,10 @@ struct Event_State {
     int Pending_Event_Count = 0;
     bool Draining_Events = false;
     bool Drain_Posted = false; // a drain waits for the event loop to come back
+    // Handlers entered while the current statement executes, in order, with
+    // the GOSUB depth that holds each one's return: they start once the
+    // statement has finished, wherever it was going next.
+    std::vector<std::pair<int, int>> Entered_Handlers; // (depth, label index)
 
     // Object whose handler of that event was last started; -1 after a reset.
     int Last_Click = -1, Last_Double_Click = -1, Last_Change = -1;

@@ -2,6 +2,7 @@
 
 #include "host/errors.h"
 #include "host/run_state.h"
+#include "host/statement_fault.h"
 #include "ui/form_window.h"
 #include "statements/argument_splitting.h"
 #include "statements/statement_handlers.h"
@@ -24,7 +25,9 @@ bool Is_Text_Item(std::string_view item) {
 }
 
 void Print_Text(Run_State& run, const std::string& text, bool stay) {
-    // Only FORM0 exists as a print target so far.
+    // Only FORM0 prints so far; another target must not print on FORM0 instead.
+    if (run.Objects.Target_Print != 0)
+        Raise_Fault("PRINT on an object other than FORM0 is not available in this version of the interpreter");
     run.Host->Process_Pending_Events();
     Drawing_Surface& surface = run.Form0_Surface;
     surface.Draw_Text(static_cast<int>(std::lround(run.Print.Print_X)),

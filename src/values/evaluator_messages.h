@@ -13,6 +13,9 @@ struct Message_Pair {
 inline constexpr Message_Pair Bad_Character_Message{"Sequence error, bad character",
                                                    "Erreur dans la s\xE9""quence, mauvais caract\xE8""re"};
 inline constexpr Message_Pair Division_Error_Message{"Error when dividing", "Erreur pendant la division"};
+inline constexpr Message_Pair Expression_Too_Long_Message{
+    "Expression too long (more than 1000000 values and operators)",
+    "Expression trop longue (plus de 1000000 valeurs et op\xE9""rateurs)"};
 inline constexpr Message_Pair Index_Overflow_Message{"Index overflow", "D\xE9""passement d'indice"};
 
 inline constexpr Message_Pair Illegal_Variable_Name_Message{"Illegal variable name", "Nom de variable incorrect"};

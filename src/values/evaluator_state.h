@@ -21,6 +21,10 @@ struct Evaluator_State {
     std::vector<Expression_Token> Token_Values;
     std::string Token_Types;
     bool Changed_Flag = false;
+    // From this many entries on, the rules search through an index of the
+    // pattern occurrences (n log n) instead of the type letters (n squared).
+    // Tests lower it to check the indexed search on every expression.
+    std::size_t Indexed_From = 48;
 };
 
 } // namespace kestrilon

@@ -6,6 +6,7 @@
 #include "values/function_names.h"
 #include "values/function_rules.h"
 #include "values/number_text.h"
+#include "values/text_limits.h"
 #include "values/variable_store.h"
 
 namespace kestrilon {
@@ -324,6 +325,7 @@ struct Engine {
     void Concatenation() {
         const std::size_t p = Find("T+T");
         if (p == Absent) return;
+        Check_Built_Length(s.Token_Values[p].size() + s.Token_Values[p + 2].size());
         Replace(p, 3, s.Token_Values[p] + s.Token_Values[p + 2], 'T');
     }
     void Arithmetic_Rules() {

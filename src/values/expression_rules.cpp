@@ -5,8 +5,11 @@
 #include "host/run_state.h"
 #include "platform/virtual_addresses.h"
 #include "values/evaluator_messages.h"
+#include "values/expression_patterns.h"
+#include "values/expression_sequences.h"
 #include "values/function_rules.h"
 #include "values/number_text.h"
+#include "values/text_limits.h"
 #include "values/tokenizer.h"
 #include "values/variable_store.h"
 
@@ -76,132 +79,118 @@ void Set_Text(Token& token, std::string_view text) {
     token.Conversion = Token::Number_State::Unknown;
 }
 
-// The entry at p keeps the result; the count - 1 entries after it go.
-void Collapse(Run_State& run, std::size_t p, std::size_t count, char type) {
-    auto& tokens = Tokens(run);
-    tokens.erase(tokens.begin() + static_cast<std::ptrdiff_t>(p + 1),
-                 tokens.begin() + static_cast<std::ptrdiff_t>(p + count));
-    Types(run).replace(p, count, 1, type);
-    run.Evaluator.Changed_Flag = true;
-}
-
-void Remove_Entry(Run_State& run, std::size_t p) {
-    auto& tokens = Tokens(run);
-    tokens.erase(tokens.begin() + static_cast<std::ptrdiff_t>(p));
-    Types(run).erase(p, 1);
-    run.Evaluator.Changed_Flag = true;
+// The first letters of the sequence are these (it has at least as many).
+template <class Sequence>
+bool Begins_With(const Sequence& s, std::string_view letters) {
+    if (s.Size() < letters.size()) return false;
+    auto h = s.From_Start(0);
+    for (char letter : letters) {
+        if (s.Type(h) != letter) return false;
+        h = s.Next(h, 1);
+    }
+    return true;
 }
 
 // ---- arithmetic rules ----
 
-void Division_Rule(Run_State& run) {
-    const std::size_t p = Types(run).find("N/N");
-    if (p == None) return;
-    auto& tokens = Tokens(run);
+template <class Sequence>
+void Division_Rule(Run_State& run, Sequence& s) {
+    const auto p = s.Find(Rule_Pattern_Ids().Division);
+    if (p == Sequence::None) return;
     long double left = 0.0L, right = 0.0L;
-    if (!Try_Number_Of(run, tokens[p], left) || !Try_Number_Of(run, tokens[p + 2], right)) {
+    if (!Try_Number_Of(run, s.Token(p), left) || !Try_Number_Of(run, s.Token(s.Next(p, 2)), right)) {
         Fail_Expression(run, Division_Error_Message);
         return;
     }
-    Set_Number(run, tokens[p], left / right);
-    Collapse(run, p, 3, 'N');
+    Set_Number(run, s.Token(p), left / right);
+    s.Collapse(p, 3, 'N');
 }
 
-void Multiplication_Rule(Run_State& run) {
-    const std::size_t p = Types(run).find("N*N");
-    if (p == None) return;
-    auto& tokens = Tokens(run);
-    const long double left = Number_Of(run, tokens[p]);
-    const long double right = Number_Of(run, tokens[p + 2]);
-    Set_Number(run, tokens[p], left * right);
-    Collapse(run, p, 3, 'N');
-}
-
-bool Starts_With(std::string_view text, std::string_view start) { return text.substr(0, start.size()) == start; }
-bool Ends_With(std::string_view text, std::string_view end) {
-    return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
+template <class Sequence>
+void Multiplication_Rule(Run_State& run, Sequence& s) {
+    const auto p = s.Find(Rule_Pattern_Ids().Multiplication);
+    if (p == Sequence::None) return;
+    const long double left = Number_Of(run, s.Token(p));
+    const long double right = Number_Of(run, s.Token(s.Next(p, 2)));
+    Set_Number(run, s.Token(p), left * right);
+    s.Collapse(p, 3, 'N');
 }
 
 // Where the addition (op '+') or subtraction (op '-') may combine a pair,
 // by the neighbours the pair has. inverted: a minus stands in front of the
 // pair, so it combines with the opposite operation and the minus stays.
-std::size_t Additive_Pair(std::string_view types, char op, bool& inverted) {
+template <class Sequence>
+typename Sequence::Handle Additive_Pair(Sequence& s, char op, bool& inverted) {
     inverted = false;
     const char pair_text[3] = {'N', op, 'N'};
     const std::string_view pair(pair_text, 3);
-    const std::size_t n = types.size();
-    if (types == pair) return 0;
-    if (n > 3 && Starts_With(types, pair) && types[3] != '*' && types[3] != '/') return 0;
-    if (n > 3 && Ends_With(types, pair)) {
-        const char before = types[n - 4];
+    const std::size_t n = s.Size();
+    if (n >= 3 && Begins_With(s, pair)) {
+        if (n == 3) return s.From_Start(0);
+        const char fourth = s.Type(s.From_Start(3));
+        if (fourth != '*' && fourth != '/') return s.From_Start(0);
+    }
+    if (n > 3 && s.Type(s.From_End(0)) == 'N' && s.Type(s.From_End(1)) == op && s.Type(s.From_End(2)) == 'N') {
+        const char before = s.Type(s.From_End(3));
         if (before == '-') {
             inverted = true;
-            return n - 3;
+            return s.From_End(2);
         }
-        if (before != '*' && before != '/') return n - 3;
+        if (before != '*' && before != '/') return s.From_End(2);
     }
-    if (n < 5) return None;
-    char pattern[5] = {0, 'N', op, 'N', 0};
-    const std::string_view window(pattern, 5);
-    for (char leading : {'+', '(', ','}) {
-        for (char trailing : {'+', '-', ')', ','}) {
-            pattern[0] = leading;
-            pattern[4] = trailing;
-            const std::size_t at = types.find(window);
-            if (at != None) return at + 1;
-        }
+    if (n < 5) return Sequence::None;
+    const auto& windows = Rule_Pattern_Ids().Additive_Windows[op == '+' ? 0 : 1];
+    for (std::size_t k = 0; k < windows.size(); ++k) {
+        const auto at = s.Find(windows[k]);
+        if (at == Sequence::None) continue;
+        inverted = k >= 12; // the last four windows have a minus in front
+        return s.Next(at, 1);
     }
-    for (char trailing : {'+', '-', ')', ','}) {
-        pattern[0] = '-';
-        pattern[4] = trailing;
-        const std::size_t at = types.find(window);
-        if (at != None) {
-            inverted = true;
-            return at + 1;
-        }
-    }
-    return None;
+    return Sequence::None;
 }
 
-void Additive_Rule(Run_State& run, char op) {
+template <class Sequence>
+void Additive_Rule(Run_State& run, Sequence& s, char op) {
     bool inverted = false;
-    const std::size_t p = Additive_Pair(Types(run), op, inverted);
-    if (p == None) return;
-    auto& tokens = Tokens(run);
-    const long double left = Number_Of(run, tokens[p]);
-    const long double right = Number_Of(run, tokens[p + 2]);
+    const auto p = Additive_Pair(s, op, inverted);
+    if (p == Sequence::None) return;
+    const long double left = Number_Of(run, s.Token(p));
+    const long double right = Number_Of(run, s.Token(s.Next(p, 2)));
     const bool add = (op == '+') != inverted;
-    Set_Number(run, tokens[p], add ? left + right : left - right);
-    Collapse(run, p, 3, 'N');
+    Set_Number(run, s.Token(p), add ? left + right : left - right);
+    s.Collapse(p, 3, 'N');
 }
 
-void Function_Rules_Pass(Run_State& run) {
-    for (const Function_Rule& rule : Function_Rules()) {
-        const std::size_t p = Types(run).find(rule.Pattern);
-        if (p == None) continue;
-        auto& tokens = Tokens(run);
-        const Function_Entry* entry = Find_Function(rule, tokens[p].Text);
+template <class Sequence>
+void Function_Rules_Pass(Run_State& run, Sequence& s) {
+    const auto rules = Function_Rules();
+    for (std::size_t r = 0; r < rules.size(); ++r) {
+        const Function_Rule& rule = rules[r];
+        const auto p = s.Find(Patterns().Function_Patterns[r]);
+        if (p == Sequence::None) continue;
+        const Function_Entry* entry = Find_Function(rule, s.Token(p).Text);
         if (!entry) continue;
         Function_Argument arguments[8];
         for (int i = 0; i < rule.Argument_Count; ++i) {
-            Token& token = tokens[p + 2 + 2 * static_cast<std::size_t>(i)];
+            Token& token = s.Token(s.Next(p, 2 + 2 * static_cast<std::size_t>(i)));
             arguments[i].Text = token.Text;
             arguments[i].Number = token.Conversion == Token::Number_State::Valid ? &token.Number : nullptr;
         }
         Function_Result result;
         if (!Call_Function(run, *entry, arguments, result)) continue;
-        if (rule.Result_Type == 'N') Set_Number(run, tokens[p], result.Number);
-        else Set_Text(tokens[p], result.Text);
-        Collapse(run, p, rule.Pattern.size(), rule.Result_Type);
+        if (rule.Result_Type == 'N') Set_Number(run, s.Token(p), result.Number);
+        else Set_Text(s.Token(p), result.Text);
+        s.Collapse(p, rule.Pattern.size(), rule.Result_Type);
     }
 }
 
-void Array_Read_Rule(Run_State& run) {
-    const std::size_t p = Types(run).find("V(N)");
-    if (p == None) return;
-    auto& tokens = Tokens(run);
-    const std::string_view name = tokens[p].Text;
-    const std::int32_t i = Integer_Or_Fault(tokens[p + 2].Text);
+template <class Sequence>
+void Array_Read_Rule(Run_State& run, Sequence& s) {
+    const auto p = s.Find(Rule_Pattern_Ids().Array_Read);
+    if (p == Sequence::None) return;
+    Token& target = s.Token(p);
+    const std::string_view name = target.Text;
+    const std::int32_t i = Integer_Or_Fault(s.Token(s.Next(p, 2)).Text);
     int slot = 0;
     if (!Find_Variable(run, name, slot)) return;
     if (!Check_Index(run, name, i)) {
@@ -210,24 +199,25 @@ void Array_Read_Rule(Run_State& run) {
     }
     char type = 'N';
     switch (Variable_Kind(run, name)) {
-    case 4: Set_Integer(tokens[p], Read_Integer_Element(run, name, i)); break;
-    case 6: Set_Number(run, tokens[p], Read_Real_Element(run, name, i)); break;
+    case 4: Set_Integer(target, Read_Integer_Element(run, name, i)); break;
+    case 6: Set_Number(run, target, Read_Real_Element(run, name, i)); break;
     case 5:
-        Set_Text(tokens[p], Read_String_Element(run, name, i));
+        Set_Text(target, Read_String_Element(run, name, i));
         type = 'T';
         break;
-    default: Set_Integer(tokens[p], 0); break;
+    default: Set_Integer(target, 0); break;
     }
-    Collapse(run, p, 4, type);
+    s.Collapse(p, 4, type);
 }
 
-void Array_Read_2D_Rule(Run_State& run) {
-    const std::size_t p = Types(run).find("V(N,N)");
-    if (p == None) return;
-    auto& tokens = Tokens(run);
-    const std::string_view name = tokens[p].Text;
-    const std::int32_t i = Integer_Or_Fault(tokens[p + 2].Text);
-    const std::int32_t j = Integer_Or_Fault(tokens[p + 4].Text);
+template <class Sequence>
+void Array_Read_2D_Rule(Run_State& run, Sequence& s) {
+    const auto p = s.Find(Rule_Pattern_Ids().Array_Read_2D);
+    if (p == Sequence::None) return;
+    Token& target = s.Token(p);
+    const std::string_view name = target.Text;
+    const std::int32_t i = Integer_Or_Fault(s.Token(s.Next(p, 2)).Text);
+    const std::int32_t j = Integer_Or_Fault(s.Token(s.Next(p, 4)).Text);
     int slot = 0;
     if (!Find_Variable(run, name, slot)) return;
     if (!Check_Indexes(run, name, i, j)) {
@@ -236,56 +226,82 @@ void Array_Read_2D_Rule(Run_State& run) {
     }
     char type = 'N';
     switch (Variable_Kind(run, name)) {
-    case 7: Set_Integer(tokens[p], Read_Integer_Element_2D(run, name, i, j)); break;
-    case 9: Set_Number(run, tokens[p], Read_Real_Element_2D(run, name, i, j)); break;
+    case 7: Set_Integer(target, Read_Integer_Element_2D(run, name, i, j)); break;
+    case 9: Set_Number(run, target, Read_Real_Element_2D(run, name, i, j)); break;
     case 8:
-        Set_Text(tokens[p], Read_String_Element_2D(run, name, i, j));
+        Set_Text(target, Read_String_Element_2D(run, name, i, j));
         type = 'T';
         break;
-    default: Set_Integer(tokens[p], 0); break;
+    default: Set_Integer(target, 0); break;
     }
-    Collapse(run, p, 6, type);
+    s.Collapse(p, 6, type);
 }
 
-void Number_Parentheses_Rule(Run_State& run) {
-    const std::string& types = Types(run);
-    std::size_t p = None;
-    if (Starts_With(types, "(N)")) {
-        p = 0;
-    } else if (types.size() >= 4) {
-        for (std::string_view pattern : {"((N)", "+(N)", "-(N)", "*(N)", "/(N)", ",(N)", "C(N)"}) {
-            const std::size_t at = types.find(pattern);
-            if (at != None) {
-                p = at + 1;
+// Removes the entries at p and p + 2, keeping the one between.
+template <class Sequence>
+void Remove_Around(Sequence& s, typename Sequence::Handle p) {
+    s.Remove(s.Next(p, 2));
+    s.Remove(p);
+}
+
+template <class Sequence>
+void Number_Parentheses_Rule(Sequence& s) {
+    auto p = Sequence::None;
+    if (Begins_With(s, "(N)")) {
+        p = s.From_Start(0);
+    } else if (s.Size() >= 4) {
+        for (Pattern_Id pattern : Rule_Pattern_Ids().Number_Parentheses) {
+            const auto at = s.Find(pattern);
+            if (at != Sequence::None) {
+                p = s.Next(at, 1);
                 break;
             }
         }
     }
-    if (p == None) return;
-    Remove_Entry(run, p + 2);
-    Remove_Entry(run, p);
+    if (p == Sequence::None) return;
+    Remove_Around(s, p);
 }
 
-void Concatenation_Rule(Run_State& run) {
-    const std::size_t p = Types(run).find("T+T");
-    if (p == None) return;
-    auto& tokens = Tokens(run);
-    tokens[p].Text += tokens[p + 2].Text;
-    tokens[p].Conversion = Token::Number_State::Unknown;
-    Collapse(run, p, 3, 'T');
+template <class Sequence>
+void Concatenation_Rule(Sequence& s) {
+    const auto p = s.Find(Rule_Pattern_Ids().Concatenation);
+    if (p == Sequence::None) return;
+    Token& left = s.Token(p);
+    const Token& right = s.Token(s.Next(p, 2));
+    Check_Built_Length(left.Text.size() + right.Text.size());
+    left.Text += right.Text;
+    left.Conversion = Token::Number_State::Unknown;
+    s.Collapse(p, 3, 'T');
+}
+
+template <class Sequence>
+void Arithmetic_Passes(Run_State& run, Sequence& s) {
+    while (run.Evaluator.Changed_Flag && !run.Expression_Error) {
+        run.Evaluator.Changed_Flag = false;
+        Division_Rule(run, s);
+        Multiplication_Rule(run, s);
+        Additive_Rule(run, s, '+');
+        Additive_Rule(run, s, '-');
+        // Every function pattern starts with an F or W entry.
+        if (s.Any_Function_Name()) Function_Rules_Pass(run, s);
+        Array_Read_Rule(run, s);
+        Array_Read_2D_Rule(run, s);
+        Number_Parentheses_Rule(s);
+        Concatenation_Rule(s);
+    }
 }
 
 // ---- logical rules ----
 
 void Set_Truth(Token& token, bool value) { Set_Text(token, value ? "T" : "F"); }
 
-void Numeric_Comparison_Rule(Run_State& run) {
-    const std::size_t p = Types(run).find("NCN");
-    if (p == None) return;
-    auto& tokens = Tokens(run);
-    const double left = static_cast<double>(Number_Of(run, tokens[p]));
-    const double right = static_cast<double>(Number_Of(run, tokens[p + 2]));
-    const std::string_view op = tokens[p + 1].Text;
+template <class Sequence>
+void Numeric_Comparison_Rule(Run_State& run, Sequence& s) {
+    const auto p = s.Find(Rule_Pattern_Ids().Numeric_Comparison);
+    if (p == Sequence::None) return;
+    const double left = static_cast<double>(Number_Of(run, s.Token(p)));
+    const double right = static_cast<double>(Number_Of(run, s.Token(s.Next(p, 2))));
+    const std::string_view op = s.Token(s.Next(p, 1)).Text;
     bool result = false;
     if (op == "=") result = left == right;
     else if (op == "<") result = left < right;
@@ -294,63 +310,86 @@ void Numeric_Comparison_Rule(Run_State& run) {
     else if (op == ">=" || op == "=>") result = left >= right;
     else if (op == "<>" || op == "><") result = left != right;
     else return;
-    Set_Truth(tokens[p], result);
-    Collapse(run, p, 3, 'L');
+    Set_Truth(s.Token(p), result);
+    s.Collapse(p, 3, 'L');
 }
 
-void Text_Comparison_Rule(Run_State& run) {
-    const std::size_t p = Types(run).find("TCT");
-    if (p == None) return;
-    auto& tokens = Tokens(run);
-    const std::string_view op = tokens[p + 1].Text;
+template <class Sequence>
+void Text_Comparison_Rule(Sequence& s) {
+    const auto p = s.Find(Rule_Pattern_Ids().Text_Comparison);
+    if (p == Sequence::None) return;
+    const std::string_view op = s.Token(s.Next(p, 1)).Text;
+    const std::string& left = s.Token(p).Text;
+    const std::string& right = s.Token(s.Next(p, 2)).Text;
     bool result = false;
-    if (op == "=") result = tokens[p].Text == tokens[p + 2].Text;
-    else if (op == "<>") result = tokens[p].Text != tokens[p + 2].Text;
+    if (op == "=") result = left == right;
+    else if (op == "<>") result = left != right;
     else return;
-    Set_Truth(tokens[p], result);
-    Collapse(run, p, 3, 'L');
+    Set_Truth(s.Token(p), result);
+    s.Collapse(p, 3, 'L');
 }
 
-void Connective_Rule(Run_State& run, std::string_view word) {
-    const std::size_t p = Types(run).find("LVL");
-    if (p == None) return;
-    auto& tokens = Tokens(run);
-    if (!Equals_Upper(tokens[p + 1].Text, word)) return;
-    const bool left = tokens[p].Text == "T";
-    const bool right = tokens[p + 2].Text == "T";
-    Set_Truth(tokens[p], word == "AND" ? (left && right) : (left || right));
-    Collapse(run, p, 3, 'L');
+template <class Sequence>
+void Connective_Rule(Sequence& s, std::string_view word) {
+    const auto p = s.Find(Rule_Pattern_Ids().Connective);
+    if (p == Sequence::None) return;
+    if (!Equals_Upper(s.Token(s.Next(p, 1)).Text, word)) return;
+    const bool left = s.Token(p).Text == "T";
+    const bool right = s.Token(s.Next(p, 2)).Text == "T";
+    Set_Truth(s.Token(p), word == "AND" ? (left && right) : (left || right));
+    s.Collapse(p, 3, 'L');
 }
 
-void Not_Rule(Run_State& run) {
-    const std::size_t p = Types(run).find("V(L)");
-    if (p == None) return;
-    auto& tokens = Tokens(run);
-    if (!Equals_Upper(tokens[p].Text, "NOT")) return;
-    Set_Truth(tokens[p], tokens[p + 2].Text != "T");
-    Collapse(run, p, 4, 'L');
+template <class Sequence>
+void Not_Rule(Sequence& s) {
+    const auto p = s.Find(Rule_Pattern_Ids().Logical_Call);
+    if (p == Sequence::None) return;
+    if (!Equals_Upper(s.Token(p).Text, "NOT")) return;
+    Set_Truth(s.Token(p), s.Token(s.Next(p, 2)).Text != "T");
+    s.Collapse(p, 4, 'L');
 }
 
-void Logical_Parentheses_Rule(Run_State& run) {
-    const std::string& types = Types(run);
-    if (Starts_With(types, "(L)")) {
-        Remove_Entry(run, 2);
-        Remove_Entry(run, 0);
+template <class Sequence>
+void Logical_Parentheses_Rule(Sequence& s) {
+    if (Begins_With(s, "(L)")) {
+        Remove_Around(s, s.From_Start(0));
         return;
     }
-    if (types.size() < 4) return;
-    const std::size_t call = types.find("V(L)");
-    if (call != None && !Equals_Upper(Tokens(run)[call].Text, "NOT")) {
-        Remove_Entry(run, call + 3);
-        Remove_Entry(run, call + 1);
+    if (s.Size() < 4) return;
+    const auto call = s.Find(Rule_Pattern_Ids().Logical_Call);
+    if (call != Sequence::None && !Equals_Upper(s.Token(call).Text, "NOT")) Remove_Around(s, s.Next(call, 1));
+    auto inner = Sequence::None;
+    if (Begins_With(s, "((L)")) inner = s.From_Start(1);
+    else if (const auto at = s.Find(Rule_Pattern_Ids().Logical_Nested); at != Sequence::None) inner = s.Next(at, 1);
+    else if (const auto at2 = s.Find(Rule_Pattern_Ids().Logical_Closing); at2 != Sequence::None) inner = at2;
+    if (inner == Sequence::None) return;
+    Remove_Around(s, inner);
+}
+
+template <class Sequence>
+void Logical_Passes(Run_State& run, Sequence& s) {
+    while (run.Evaluator.Changed_Flag && !run.Expression_Error) {
+        run.Evaluator.Changed_Flag = false;
+        Numeric_Comparison_Rule(run, s);
+        Text_Comparison_Rule(s);
+        Connective_Rule(s, "AND");
+        Connective_Rule(s, "OR");
+        Not_Rule(s);
+        Logical_Parentheses_Rule(s);
     }
-    std::size_t inner = None;
-    if (Starts_With(types, "((L)")) inner = 1;
-    else if (const std::size_t at = types.find("((L)"); at != None) inner = at + 1;
-    else if (const std::size_t at2 = types.find("(L))"); at2 != None) inner = at2;
-    if (inner == None) return;
-    Remove_Entry(run, inner + 2);
-    Remove_Entry(run, inner);
+}
+
+// Short expressions are searched in place; long ones through the index, so
+// that their reduction stays within n log n.
+template <class Passes>
+void Run_Passes(Run_State& run, Passes&& passes) {
+    if (run.Evaluator.Token_Types.size() < run.Evaluator.Indexed_From) {
+        Vector_Sequence sequence(run.Evaluator);
+        passes(sequence);
+    } else {
+        Indexed_Sequence sequence(run.Evaluator); // writes the entries back however the passes end
+        passes(sequence);
+    }
 }
 
 } // namespace
@@ -360,13 +399,24 @@ bool Prepare_Expression(Run_State& run, std::string_view text) {
     auto& types = Types(run);
     tokens.clear();
     types.clear();
+    bool too_long = false;
     const bool ok = Tokenize_Expression(text, [&](char type, std::string_view piece) {
+        if (tokens.size() >= Max_Expression_Entries) {
+            too_long = true;
+            return;
+        }
         Token& token = tokens.emplace_back();
         token.Text.assign(piece);
         types.push_back(type);
     });
     if (!ok) {
         Fail_Expression(run, Bad_Character_Message);
+        return false;
+    }
+    if (too_long) {
+        tokens.clear();
+        types.clear();
+        Fail_Expression(run, Expression_Too_Long_Message);
         return false;
     }
     Resolve_Adr(run);
@@ -454,33 +504,13 @@ void Arithmetic_Rules(Run_State& run) {
     // new (a text argument of ADR naming a variable); a second substitution
     // finds only the names the first one left, so it is skipped.
     Resolve_Adr(run);
-    while (run.Evaluator.Changed_Flag && !run.Expression_Error) {
-        run.Evaluator.Changed_Flag = false;
-        Division_Rule(run);
-        Multiplication_Rule(run);
-        Additive_Rule(run, '+');
-        Additive_Rule(run, '-');
-        // Every function pattern starts with an F or W entry.
-        if (Types(run).find_first_of("FW") != None) Function_Rules_Pass(run);
-        Array_Read_Rule(run);
-        Array_Read_2D_Rule(run);
-        Number_Parentheses_Rule(run);
-        Concatenation_Rule(run);
-    }
+    Run_Passes(run, [&run](auto& sequence) { Arithmetic_Passes(run, sequence); });
 }
 
 void Logical_Rules(Run_State& run) {
     run.Expression_Error = false;
     run.Evaluator.Changed_Flag = true;
-    while (run.Evaluator.Changed_Flag && !run.Expression_Error) {
-        run.Evaluator.Changed_Flag = false;
-        Numeric_Comparison_Rule(run);
-        Text_Comparison_Rule(run);
-        Connective_Rule(run, "AND");
-        Connective_Rule(run, "OR");
-        Not_Rule(run);
-        Logical_Parentheses_Rule(run);
-    }
+    Run_Passes(run, [&run](auto& sequence) { Logical_Passes(run, sequence); });
 }
 
 } // namespace kestrilon

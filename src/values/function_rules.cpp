@@ -9,6 +9,8 @@
 #include "values/functions_files.h"
 #include "values/functions_math.h"
 #include "values/functions_native.h"
+#include "values/functions_object_texts.h"
+#include "values/functions_objects.h"
 #include "values/functions_system.h"
 #include "values/functions_text.h"
 #include "values/number_text.h"
@@ -21,27 +23,27 @@ namespace {
 constexpr Function_Entry Pending(std::string_view name) { return {name, nullptr, nullptr}; }
 
 constexpr Function_Entry One_Number[] = {
-    {"ABS", "N", Function_Abs}, {"ACOS", "N", Function_Acos}, Pending("ACTIVE"), {"ADR", "N", Function_Adr}, {"ASIN", "N", Function_Asin},
-    {"ATN", "N", Function_Atn}, Pending("CARET_POSITION"), Pending("CHECKED"), Pending("CLICKED"),
-    Pending("DOUBLE_CLICKED"), {"COS", "N", Function_Cos}, Pending("COUNT"), {"EVEN", "T", Function_Even}, {"EXP", "N", Function_Exp},
+    {"ABS", "N", Function_Abs}, {"ACOS", "N", Function_Acos}, {"ACTIVE", "R", Function_Active}, {"ADR", "N", Function_Adr}, {"ASIN", "N", Function_Asin},
+    {"ATN", "N", Function_Atn}, {"CARET_POSITION", "R", Function_Caret_Position}, {"CHECKED", "R", Function_Checked}, {"CLICKED", "R", Function_Clicked},
+    {"DOUBLE_CLICKED", "R", Function_Double_Clicked}, {"COS", "N", Function_Cos}, Pending("COUNT"), {"EVEN", "T", Function_Even}, {"EXP", "N", Function_Exp},
     Pending("FILE_EOF"), Pending("FILEBIN_POS"), Pending("FILEBIN_READ"), Pending("FILEBIN_SIZE"),
-    {"FRAC", "N", Function_Frac}, Pending("HANDLE"), Pending("HANDLE_CANVAS"), {"HCOS", "N", Function_Hcos}, Pending("HEIGHT"),
-    Pending("HIDE"), Pending("INACTIVE"), {"HSIN", "N", Function_Hsin}, {"HTAN", "N", Function_Htan}, {"INT", "N", Function_Int},
-    Pending("ITEM_INDEX"), Pending("LEFT"), {"LOG", "N", Function_Log}, {"LOG10", "N", Function_Log10}, {"LOG2", "N", Function_Log2},
-    Pending("MOUSE_LEFT_DOWN"), Pending("MOUSE_LEFT_UP"), Pending("MOUSE_RIGHT_DOWN"),
-    Pending("MOUSE_RIGHT_UP"), Pending("MOUSE_X_LEFT_DOWN"), Pending("MOUSE_X_LEFT_UP"),
-    Pending("MOUSE_X_POSITION"), Pending("MOUSE_X_RIGHT_DOWN"), Pending("MOUSE_X_RIGHT_UP"),
-    Pending("MOUSE_Y_LEFT_DOWN"), Pending("MOUSE_Y_LEFT_UP"), Pending("MOUSE_Y_POSITION"),
-    Pending("MOUSE_Y_RIGHT_DOWN"), Pending("MOUSE_Y_RIGHT_UP"), Pending("O3D_ANIMATION_COUNT"),
+    {"FRAC", "N", Function_Frac}, {"HANDLE", "R", Function_Handle}, Pending("HANDLE_CANVAS"), {"HCOS", "N", Function_Hcos}, {"HEIGHT", "R", Function_Height},
+    {"HIDE", "R", Function_Hide}, {"INACTIVE", "R", Function_Inactive}, {"HSIN", "N", Function_Hsin}, {"HTAN", "N", Function_Htan}, {"INT", "N", Function_Int},
+    Pending("ITEM_INDEX"), {"LEFT", "R", Function_Left_Of_Object}, {"LOG", "N", Function_Log}, {"LOG10", "N", Function_Log10}, {"LOG2", "N", Function_Log2},
+    {"MOUSE_LEFT_DOWN", "R", Function_Mouse_Left_Down}, {"MOUSE_LEFT_UP", "R", Function_Mouse_Left_Up}, {"MOUSE_RIGHT_DOWN", "R", Function_Mouse_Right_Down},
+    {"MOUSE_RIGHT_UP", "R", Function_Mouse_Right_Up}, {"MOUSE_X_LEFT_DOWN", "R", Function_Mouse_X_Left_Down}, {"MOUSE_X_LEFT_UP", "R", Function_Mouse_X_Left_Up},
+    {"MOUSE_X_POSITION", "R", Function_Mouse_X_Position}, {"MOUSE_X_RIGHT_DOWN", "R", Function_Mouse_X_Right_Down}, {"MOUSE_X_RIGHT_UP", "R", Function_Mouse_X_Right_Up},
+    {"MOUSE_Y_LEFT_DOWN", "R", Function_Mouse_Y_Left_Down}, {"MOUSE_Y_LEFT_UP", "R", Function_Mouse_Y_Left_Up}, {"MOUSE_Y_POSITION", "R", Function_Mouse_Y_Position},
+    {"MOUSE_Y_RIGHT_DOWN", "R", Function_Mouse_Y_Right_Down}, {"MOUSE_Y_RIGHT_UP", "R", Function_Mouse_Y_Right_Up}, Pending("O3D_ANIMATION_COUNT"),
     Pending("O3D_FRAME_COUNT"), Pending("O3D_OBJECT_EXISTS"), Pending("O3D_OBJECT_TYPE"),
     Pending("O3D_X_POSITION"), Pending("O3D_Y_POSITION"), Pending("O3D_Z_POSITION"),
     Pending("O3D_X_ROTATE"), Pending("O3D_Y_ROTATE"), Pending("O3D_Z_ROTATE"), Pending("O3D_X_SCALE"),
-    Pending("O3D_Y_SCALE"), Pending("O3D_Z_SCALE"), Pending("OBJECT_EXISTS"), Pending("OBJECT_INTERNAL"),
-    Pending("OBJECT_PARENT"), Pending("OBJECT_TYPE"), {"ODD", "T", Function_Odd}, {"PARALLEL_INP", "R", Function_Parallel_Inp},
-    {"PEEK", "W", Function_Peek}, Pending("POSITION"), {"RND", "N", Function_Rnd}, {"SGN", "N", Function_Sgn}, Pending("SHOW"), {"SIN", "N", Function_Sin},
+    Pending("O3D_Y_SCALE"), Pending("O3D_Z_SCALE"), {"OBJECT_EXISTS", "R", Function_Object_Exists}, {"OBJECT_INTERNAL", "R", Function_Object_Internal},
+    {"OBJECT_PARENT", "R", Function_Object_Parent}, {"OBJECT_TYPE", "R", Function_Object_Type}, {"ODD", "T", Function_Odd}, {"PARALLEL_INP", "R", Function_Parallel_Inp},
+    {"PEEK", "W", Function_Peek}, {"POSITION", "R", Function_Position}, {"RND", "N", Function_Rnd}, {"SGN", "N", Function_Sgn}, {"SHOW", "R", Function_Show}, {"SIN", "N", Function_Sin},
     Pending("SPRITE_EXISTS"), Pending("SPRITE_HEIGHT"), Pending("SPRITE_X_POSITION"),
-    Pending("SPRITE_Y_POSITION"), Pending("SPRITE_WIDTH"), {"SQR", "N", Function_Sqr}, {"TAN", "N", Function_Tan}, Pending("TOP"),
-    Pending("WIDTH"), {"WRAP_VALUE", "N", Function_Wrap_Value}};
+    Pending("SPRITE_Y_POSITION"), Pending("SPRITE_WIDTH"), {"SQR", "N", Function_Sqr}, {"TAN", "N", Function_Tan}, {"TOP", "R", Function_Top},
+    {"WIDTH", "R", Function_Width}, {"WRAP_VALUE", "N", Function_Wrap_Value}};
 
 constexpr Function_Entry Two_Numbers[] = {
     {"BIN_AND", "RR", Function_Bin_And}, {"BIN_OR", "RR", Function_Bin_Or}, {"BIN_XOR", "RR", Function_Bin_Xor}, Pending("GRID_X_TO_COLUMN"),
@@ -77,9 +79,9 @@ constexpr Function_Entry Text_To_Number_Functions[] = {
     {"LABEL", "T", Function_Label}, {"LEN", "T", Function_Len}, {"NUMERIC", "T", Function_Numeric}, {"VAL", "T", Function_Val}, {"VARIABLE", "T", Function_Variable}};
 
 constexpr Function_Entry Number_To_Text_Functions[] = {
-    Pending("CAPTION$"), {"CHR$", "W", Function_Chr}, Pending("FILE_NAME$"), Pending("FILE_READ$"),
+    {"CAPTION$", "W", Function_Caption}, {"CHR$", "W", Function_Chr}, {"FILE_NAME$", "W", Function_File_Name}, Pending("FILE_READ$"),
     Pending("FILE_READLN$"), {"FTESTI$", "W", Function_Ftesti}, {"FTESTR$", "N", Function_Ftestr}, {"HEX$", "W", Function_Hex_Text}, Pending("ITEM_INDEX$"),
-    {"PARAM_VALUE$", "R", Function_Param_Value}, Pending("SELECT_READ$"), {"STR$", "N", Function_Str}, Pending("TEXT$")};
+    {"PARAM_VALUE$", "R", Function_Param_Value}, {"SELECT_READ$", "W", Function_Select_Read}, {"STR$", "N", Function_Str}, {"TEXT$", "W", Function_Text}};
 
 constexpr Function_Entry Text_To_Text_Functions[] = {
     {"EXCEL_READ$", "T", Function_Excel_Read}, {"FILE_EXTRACT_EXTENSION$", "T", Function_File_Extract_Extension}, {"FILE_EXTRACT_DISK$", "T", Function_File_Extract_Disk},

@@ -16,5 +16,11 @@ inline constexpr Message_Pair Invalid_Character_Message{"Function call with inva
                                                        "Appel d'une fonction avec caract\xE8""re invalide"};
 inline constexpr Message_Pair Not_Between_Minus_One_And_One_Message{"Number not between -1 and 1",
                                                                    "Nombre non compris entre -1 et 1"};
+inline constexpr Message_Pair Object_Out_Of_Range_Message{"OBJECT number out of range",
+                                                         "Num\xE9ro d'OBJET hors limites"};
+inline constexpr Message_Pair Object_Not_Created_Message{"OBJECT does not exist (not created)",
+                                                        "L'OBJET n'existe pas (pas cr\xE9\xE9)"};
+inline constexpr Message_Pair Object_Kind_Message{"Not successful function for this kind of OBJECT",
+                                                 "Fonction non applicable pour ce type d'OBJET"};
 
 } // namespace kestrilon

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "host/run_state.h"
+#include "host/statement_fault.h"
+#include "services/native_call_guard.h"
 #include "platform/virtual_addresses.h"
 #include "values/function_rules_messages.h"
 #include "values/functions_messages.h"
@@ -18,9 +20,16 @@ bool Function_Dll_Call(Run_State& run, const Function_Value* a, Function_Result&
     std::int32_t values[6] = {};
     for (int i = 0; i < count; ++i) values[i] = a[i + 1].Integer;
     std::int32_t returned = 0;
-    if (!run.Dll.Call(std::string(a[0].Text), values, count, returned)) {
+    int crash_signal = 0;
+    const std::string routine(a[0].Text);
+    switch (run.Dll.Call(routine, values, count, returned, crash_signal)) {
+    case Native_Library::Call_Outcome::No_Such_Routine:
         result.Failure = &Function_Error_Message;
         return false;
+    case Native_Library::Call_Outcome::Crashed:
+        // Whatever the routine left behind cannot be trusted: the run ends.
+        Raise_Fault(Native_Crash_Description(crash_signal) + " in DLL_CALL" + std::to_string(count) + " " + routine);
+    case Native_Library::Call_Outcome::Returned: break;
     }
     result.Number = returned;
     return true;

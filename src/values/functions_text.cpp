@@ -14,10 +14,6 @@ bool Fail(Function_Result& result, const Message_Pair& message) {
     return false;
 }
 
-void Check_Built_Length(std::size_t length) {
-    if (length > Max_Built_Text_Length) Raise_Fault("Out of memory");
-}
-
 // Blanks and control characters.
 bool Is_Trimmed(char c) { return static_cast<unsigned char>(c) <= ' '; }
 

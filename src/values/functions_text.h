@@ -4,13 +4,9 @@
 #include <cstddef>
 
 #include "values/function_rules.h"
+#include "values/text_limits.h"
 
 namespace kestrilon {
-
-// Longest text a function builds. Beyond it the function ends the statement
-// with an out-of-memory fault, as a 32-bit process would, instead of
-// exhausting the machine.
-inline constexpr std::size_t Max_Built_Text_Length = std::size_t{1} << 28;
 
 bool Function_Asc(Run_State& run, const Function_Value* arguments, Function_Result& result);
 bool Function_Instr(Run_State& run, const Function_Value* arguments, Function_Result& result);

@@ -2,12 +2,14 @@
 
 namespace kestrilon {
 
-std::string Trim(std::string_view text) {
+std::string_view Trimmed_View(std::string_view text) {
     std::size_t start = 0, end = text.size();
     while (start < end && Is_Blank(text[start])) ++start;
     while (end > start && Is_Blank(text[end - 1])) --end;
-    return std::string(text.substr(start, end - start));
+    return text.substr(start, end - start);
 }
+
+std::string Trim(std::string_view text) { return std::string(Trimmed_View(text)); }
 
 std::string Upper_Case(std::string_view text) {
     std::string result(text);

@@ -10,6 +10,8 @@ namespace kestrilon {
 inline bool Is_Blank(char c) { return static_cast<unsigned char>(c) <= ' '; }
 
 std::string Trim(std::string_view text);
+// The same piece without copying it.
+std::string_view Trimmed_View(std::string_view text);
 std::string Upper_Case(std::string_view text);
 
 // Position (0-based) of the first comma at parenthesis depth 0, npos if none.

@@ -29,3 +29,8 @@ __attribute__((visibility("default"))) std::int32_t kestrilon_test_digits6(std::
     return a * 100000 + b * 10000 + c * 1000 + d * 100 + e * 10 + f;
 }
 }
+
+// Crashes the way a routine handed a bad pointer does.
+extern "C" __attribute__((visibility("default"))) std::int32_t kestrilon_test_crash(std::int32_t address) {
+    return *reinterpret_cast<volatile std::int32_t*>(static_cast<std::intptr_t>(address));
+}

@@ -1,6 +1,7 @@
 // The evaluator's rules on a table of expressions, each run through the fast
 // engine and the plain one, which must both give the expected outcome.
 #include "evaluator_test_fixture.h"
+#include "values/expression_rules.h"
 
 namespace kestrilon {
 namespace {
@@ -188,6 +189,19 @@ TEST_F(Evaluator_Test, Error_Detail_Follows_The_Message_Language) {
     Evaluate_Numeric(run, "B(11)");
     EXPECT_TRUE(run.Expression_Error);
     EXPECT_EQ(run.Error_Detail, "kept");
+}
+
+// Beyond the documented number of entries an expression is refused, in each
+// entry point, with its own Error_Detail; the entries are not kept.
+TEST_F(Evaluator_Test, An_Expression_Beyond_The_Largest_Size_Is_Refused) {
+    std::string text = "1";
+    for (std::size_t entries = 1; entries <= Max_Expression_Entries; entries += 2) text += "+1";
+    for (Entry entry : {Entry::Numeric, Entry::String, Entry::Logical}) {
+        const Evaluation_Outcome outcome = Fast(entry, text);
+        EXPECT_TRUE(outcome.Error);
+        EXPECT_EQ(outcome.Detail, "Expression too long (more than 1000000 values and operators)");
+        EXPECT_TRUE(run.Evaluator.Token_Values.empty());
+    }
 }
 
 TEST_F(Evaluator_Test, Each_Evaluation_Clears_Expression_Error) {

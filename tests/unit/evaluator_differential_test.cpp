@@ -2,6 +2,8 @@
 // random token sequences (mostly failing) and random well-formed expressions
 // (mostly succeeding), through the three entry points and both separators.
 // Texts, type letters, failures, faults and Error_Detail must all agree.
+// Each test runs twice: with the usual choice between the in-place search
+// and the indexed one, and with the indexed search on every expression.
 #include <random>
 
 #include "evaluator_test_fixture.h"
@@ -18,8 +20,8 @@ const char* const Vocabulary[] = {
     "\"ab\"", "\"\"", "\"12\"", "\"1,5\"", "\"x", "\"1.5\"",
     " ", " ", "\t", ";"};
 
-std::string Random_Tokens(std::mt19937& random) {
-    std::uniform_int_distribution<int> length(1, 12);
+std::string Random_Tokens(std::mt19937& random, int longest = 12) {
+    std::uniform_int_distribution<int> length(1, longest);
     std::uniform_int_distribution<std::size_t> pick(0, std::size(Vocabulary) - 1);
     std::bernoulli_distribution blank(0.3);
     std::string text;
@@ -68,8 +70,9 @@ std::string Random_Condition(std::mt19937& random, int depth) {
     }
 }
 
-class Evaluator_Differential_Test : public Evaluator_Test {
+class Evaluator_Differential_Test : public Evaluator_Test, public testing::WithParamInterface<std::size_t> {
   protected:
+    Evaluator_Differential_Test() { run.Evaluator.Indexed_From = GetParam(); }
     void Compare(Entry entry, const std::string& text) {
         const Evaluation_Outcome fast = Fast(entry, text);
         const Evaluation_Outcome plain = Reference(entry, text);
@@ -92,7 +95,7 @@ class Evaluator_Differential_Test : public Evaluator_Test {
     int failures = 0;
 };
 
-TEST_F(Evaluator_Differential_Test, Random_Token_Sequences) {
+TEST_P(Evaluator_Differential_Test, Random_Token_Sequences) {
     std::mt19937 random(20240611);
     for (char separator : {'.', ','}) {
         run.Decimal_Separator = separator;
@@ -102,7 +105,7 @@ TEST_F(Evaluator_Differential_Test, Random_Token_Sequences) {
     EXPECT_GT(failures, 1000);
 }
 
-TEST_F(Evaluator_Differential_Test, Random_Well_Formed_Expressions) {
+TEST_P(Evaluator_Differential_Test, Random_Well_Formed_Expressions) {
     std::mt19937 random(7);
     for (char separator : {'.', ','}) {
         run.Decimal_Separator = separator;
@@ -115,11 +118,39 @@ TEST_F(Evaluator_Differential_Test, Random_Well_Formed_Expressions) {
     EXPECT_GT(successes, 3000);
 }
 
-TEST_F(Evaluator_Differential_Test, French_Messages_Agree) {
+TEST_P(Evaluator_Differential_Test, French_Messages_Agree) {
     run.Message_Language = 2;
     std::mt19937 random(99);
     for (int k = 0; k < 2000 && !HasFailure(); ++k) Compare_All_Entries(Random_Tokens(random));
 }
+
+// Long expressions, where the indexed search is used in any case: sums and
+// differences that the additive rules take from either end, deep
+// parentheses, and long random token sequences.
+TEST_P(Evaluator_Differential_Test, Long_Expressions) {
+    std::mt19937 random(16);
+    for (int k = 0; k < 300 && !HasFailure(); ++k) {
+        Compare_All_Entries(Random_Tokens(random, 150));
+        Compare(Entry::Numeric, Random_Number(random, 7));
+        Compare(Entry::Logical, Random_Condition(random, 4));
+    }
+    const char* const operators[] = {"+", "-", "*", "/"};
+    for (int k = 0; k < 40 && !HasFailure(); ++k) {
+        std::string text = Random_Leaf(random);
+        for (int term = 0; term < 120; ++term)
+            text += std::string(operators[std::uniform_int_distribution<int>(0, 3)(random)]) + Random_Leaf(random);
+        Compare_All_Entries(text);
+        Compare_All_Entries(std::string(static_cast<std::size_t>(k * 10), '(') + text +
+                            std::string(static_cast<std::size_t>(k * 10), ')'));
+    }
+}
+
+std::string Search_Name(const testing::TestParamInfo<std::size_t>& parameter) {
+    return parameter.param == 0 ? "Indexed_Always" : "By_Length";
+}
+
+INSTANTIATE_TEST_SUITE_P(Search, Evaluator_Differential_Test,
+                         testing::Values(Evaluator_State{}.Indexed_From, std::size_t{0}), Search_Name);
 
 } // namespace
 } // namespace kestrilon

@@ -1,9 +1,11 @@
 // Native libraries (DLL_ON, DLL_OFF, DLL_CALL0 .. DLL_CALL6) with a test
 // library of our own, and the variable cells that ADR, PEEK and POKE reach.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "platform/virtual_addresses.h"
 #include "program_runner.h"
+#include "temporary_file.h"
 #include "values/evaluator.h"
 #include "values/variable_store.h"
 
@@ -50,6 +52,32 @@ TEST(Native_Library_Statements, Errors_And_Failures) {
         SCOPED_TRACE(c.program.back());
         Program_Runner runner;
         EXPECT_EQ(runner.Execute(c.program), c.expected);
+    }
+}
+
+// A routine that crashes ends the run with a message naming the routine and
+// the line (the status and the flushed trace are checked by the console script).
+TEST(Native_Library_Statements, A_Crashing_Routine_Ends_The_Run_With_A_Message) {
+    Program_Runner runner;
+    EXPECT_EQ(runner.Execute({"DLL_ON \"" + Library + "\"", "PRINT 1", "PRINT DLL_CALL1(\"kestrilon_test_crash\", 1)",
+                              "PRINT 2"}),
+              "1\n|3/Access violation in DLL_CALL1 kestrilon_test_crash");
+    EXPECT_EQ(runner.Host.Last_Exit_Status, 1);
+    // The interpreter itself still works: a later run calls the library again.
+    Program_Runner again;
+    EXPECT_EQ(again.Execute({"DLL_ON \"" + Library + "\"", "PRINT DLL_CALL0(\"kestrilon_test_answer\")"}), "42\n");
+}
+
+// Only a regular file is loaded by path: a named pipe would block the loader
+// for ever, a device would be read without end.
+TEST(Native_Library_Statements, Loads_Only_Regular_Files_By_Path) {
+    Temporary_Directory folder;
+    const std::string pipe = folder.Path + "/pipe.so";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    for (const std::string& name : {pipe, folder.Path, std::string("/dev/zero")}) {
+        SCOPED_TRACE(name);
+        Program_Runner runner;
+        EXPECT_EQ(runner.Execute({"DLL_ON \"" + name + "\""}), "|1/(136) Impossible to load DLL");
     }
 }
 

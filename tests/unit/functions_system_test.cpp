@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 
+#include "dialog_answers.h"
 #include "host/interpreter_host.h"
 #include "host/label_table.h"
 #include "test_application.h"
@@ -148,20 +149,6 @@ TEST_F(Evaluator_Test, Handle_Form_Finds_Our_Own_Windows_By_Exact_Caption) {
     EXPECT_GT(Evaluate_Numeric(run, "HANDLE_FORM(\"Handle Form Test \xE9\")"), 0.0);
     EXPECT_EQ(Evaluate_Numeric(run, "HANDLE_FORM(\"Handle Form Test\")"), 0.0);
     EXPECT_EQ(Evaluate_Numeric(run, "HANDLE_FORM(\"handle form test \xE9\")"), 0.0);
-}
-
-// Acts on the next modal dialog as soon as it is shown.
-void Answer_Next_Dialog(std::function<void(QWidget*)> act) {
-    auto* timer = new QTimer;
-    auto tries = std::make_shared<int>(0);
-    QObject::connect(timer, &QTimer::timeout, [timer, tries, act] {
-        QWidget* dialog = QApplication::activeModalWidget();
-        if (!dialog && ++*tries < 1000) return;
-        timer->stop();
-        timer->deleteLater();
-        if (dialog) act(dialog);
-    });
-    timer->start(5);
 }
 
 TEST(Window_Dialogs, Real_Dialogs_Answered_Programmatically) {

@@ -87,3 +87,24 @@ TEST(Real_To_Integer, OutOfRangeIsAFaultNotUndefinedBehaviour) {
         EXPECT_THROW(Real_To_Integer(value), Statement_Fault) << value;
     EXPECT_THROW(Real_To_Integer_Truncated(3e9), Statement_Fault);
 }
+
+// The fault text writes the number as the language does, not as C does.
+TEST(Real_To_Integer, FaultTextUsesTheLanguagesNumberFormat) {
+    const struct {
+        double value;
+        const char* message;
+    } cases[] = {
+        {1e20, "'1E20' is not a valid integer value"},
+        {-2.5e-5 + 3e9, "'2999999999.99998' is not a valid integer value"},
+        {-1e300, "'-1E300' is not a valid integer value"},
+        {double(INFINITY), "'INF' is not a valid integer value"},
+    };
+    for (const auto& c : cases) {
+        try {
+            Real_To_Integer(c.value);
+            ADD_FAILURE() << c.message;
+        } catch (const Statement_Fault& fault) {
+            EXPECT_STREQ(fault.what(), c.message);
+        }
+    }
+}

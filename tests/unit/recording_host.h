@@ -1,5 +1,6 @@
 #pragma once
 // A host for tests: records what the run shows, sends and asks for.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,10 @@ class Recording_Host : public Host_Services {
     // entered in order; an absent entry (answers run out) is a Cancel.
     std::vector<std::string> Input_Dialogs;
     std::vector<std::string> Input_Answers;
+    // File dialogs: "Open|filter|folder" or "Save|filter|folder" shown, and
+    // the names chosen in order; an absent entry (names run out) is a Cancel.
+    std::vector<std::string> File_Dialogs;
+    std::vector<std::string> File_Answers;
 
     void Show_Error_Box(const std::string& text) override { Boxes.push_back(text); }
     void Send_To_Editor(const std::string& text) override { Editor_Texts.push_back(text); }
@@ -34,7 +39,12 @@ class Recording_Host : public Host_Services {
         ++Terminate_Requests;
         Last_Exit_Status = status;
     }
-    void Process_Pending_Events() override { ++Event_Passes; }
+    // Runs at every pass that lets events through: a test's user acts here.
+    std::function<void(int pass)> On_Event_Pass;
+    void Process_Pending_Events() override {
+        ++Event_Passes;
+        if (On_Event_Pass) On_Event_Pass(Event_Passes);
+    }
     bool Ending() const override { return Terminate_Requests > 0; }
     bool Ask_Yes_No(const std::string& text) override {
         Questions.push_back(text);
@@ -61,6 +71,13 @@ class Recording_Host : public Host_Services {
         if (Input_Answers.empty()) return false;
         text = Input_Answers.front();
         Input_Answers.erase(Input_Answers.begin());
+        return true;
+    }
+    bool Ask_File_Name(bool save, const std::string& filter, const std::string& folder, std::string& name) override {
+        File_Dialogs.push_back(std::string(save ? "Save" : "Open") + "|" + filter + "|" + folder);
+        if (File_Answers.empty()) return false;
+        name = File_Answers.front();
+        File_Answers.erase(File_Answers.begin());
         return true;
     }
 };

@@ -62,6 +62,27 @@ TEST(Run_Loop, TraceFileThatCannotBeCreatedIsAFaultWithItsLine) {
     EXPECT_FALSE(runner.Run.Program_Running);
 }
 
+// A trace that cannot be written (a full device) ends the run with a fault at
+// the statement whose line failed: TRACE_ON itself, or an error caught by
+// ON_ERROR_GOTO whose trace line fails.
+TEST(Run_Loop, TraceThatCannotBeWrittenIsAFaultWithItsLine) {
+    const struct {
+        std::vector<std::string> program;
+        const char* expected;
+    } cases[] = {
+        {{"PRINT 1", "TRACE_ON \"/dev/full\"", "PRINT 2"}, "1\n|2/Cannot write the trace file \"/dev/full\""},
+        {{"TRACE_ON \"/dev/full\"", "TRACE_OFF"}, "|1/Cannot write the trace file \"/dev/full\""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.program[0]);
+        Program_Runner runner;
+        EXPECT_EQ(runner.Execute(c.program), c.expected);
+        EXPECT_EQ(runner.Host.Last_Exit_Status, 1);
+        EXPECT_FALSE(runner.Run.Trace_On);
+        EXPECT_EQ(runner.Run.Trace_File, nullptr);
+    }
+}
+
 TEST(Run_Loop, PrintDrawsOnFormZeroFourteenPixelsApart) {
     Program_Runner runner;
     EXPECT_EQ(runner.Execute({"PRINT \"W\";", "PRINT \"W\"", "PRINT \"WW\""}), "WW\nWW\n");

@@ -1,6 +1,7 @@
 #pragma once
-// A file with the given bytes, removed when the test is done.
+// A file with the given bytes, or an empty folder, removed when the test is done.
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <unistd.h>
@@ -19,6 +20,21 @@ class Temporary_File {
     ~Temporary_File() { unlink(Path.c_str()); }
     Temporary_File(const Temporary_File&) = delete;
     Temporary_File& operator=(const Temporary_File&) = delete;
+    std::string Path;
+};
+
+class Temporary_Directory {
+  public:
+    Temporary_Directory() {
+        char pattern[] = "/tmp/kestrilon-test-XXXXXX";
+        if (mkdtemp(pattern)) Path = pattern;
+    }
+    ~Temporary_Directory() {
+        std::error_code ignored;
+        if (!Path.empty()) std::filesystem::remove_all(Path, ignored);
+    }
+    Temporary_Directory(const Temporary_Directory&) = delete;
+    Temporary_Directory& operator=(const Temporary_Directory&) = delete;
     std::string Path;
 };
 

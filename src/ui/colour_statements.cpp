@@ -1,0 +1,87 @@
+// COLOR n, r, g, b: the background colour of an object. A PICTURE is painted
+// over with the colour; a window's client area takes it, which clears what
+// was drawn there as a repaint of the window would.
+#include <QPainter>
+#include <QWidget>
+#include <algorithm>
+
+#include "host/run_state.h"
+#include "host/statement_fault.h"
+#include "ui/form_window.h"
+#include "ui/property_statements.h"
+
+namespace kestrilon {
+namespace {
+
+using namespace Kind;
+
+constexpr Kind_Set Coloured_Kinds{Scene3D, Edit,      Memo,    Combo,  Alpha,           Form,
+                                  List,    Picture,   Check,   Option, Movie,           Spin,
+                                  Grid,    Container, Scene2D, Panel,  Container_Option};
+// Controls whose colour is that of the field the user types or picks in.
+constexpr Kind_Set Field_Kinds{Edit, Memo, Combo, List, Spin, Grid};
+
+// One vertical line of the colour per column, with the surface's own pen
+// otherwise; the pen's colour is given back afterwards.
+void Paint_Picture(Object_Component& picture, const QColor& colour) {
+    Drawing_Surface& surface = picture.Surface;
+    const QWidget* control = picture.Widget.data();
+    if (!control || surface.Image.isNull()) return;
+    QPen pen = surface.Pen;
+    pen.setColor(colour);
+    QPainter painter(&surface.Image);
+    painter.setPen(pen);
+    // Columns beyond the surface would change nothing.
+    const int width = std::min(control->width(), surface.Image.width());
+    for (int x = 0; x < width; ++x)
+        painter.drawLine(x, 0, x, control->height());
+    painter.end();
+    if (picture.Client) picture.Client->update();
+}
+
+void Colour_Client_Area(Client_Area& client, const QColor& colour) {
+    if (Drawing_Surface* surface = client.Surface_Of(); surface && !surface->Image.isNull())
+        surface->Image.fill(colour);
+    client.Set_Background(colour);
+}
+
+void Colour_Control(QWidget& control, int kind, const QColor& colour) {
+    QPalette palette = control.palette();
+    if (Field_Kinds.Has(kind)) {
+        palette.setColor(QPalette::Base, colour);
+    } else {
+        palette.setColor(QPalette::Window, colour);
+        control.setAutoFillBackground(true);
+    }
+    control.setPalette(palette);
+}
+
+} // namespace
+
+void Statement_Color(Run_State& run) {
+    static constexpr Property_Rule rule{.Acts_On = Coloured_Kinds,
+                                        .Refused = Coloured_Kinds.Complement(),
+                                        .Early_Existence = true,
+                                        .Argument_Count = 3,
+                                        .Arguments = {Number_Argument(Value_Test::Colour_Part),
+                                                      Number_Argument(Value_Test::Colour_Part),
+                                                      Number_Argument(Value_Test::Colour_Part)}};
+    Property_Call call;
+    if (!Property_Applies(run, rule, call)) return;
+    const QColor colour(call.Values[0], call.Values[1], call.Values[2]);
+    Object_Component* component = Component_Of(run, call.Number);
+    if (call.Number == 0) {
+        Colour_Client_Area(*Form0_Window(run).Client(), colour);
+    } else if (call.Kind == Scene3D) {
+        Raise_Fault("COLOR on a SCENE3D is not available in this version of the interpreter");
+    } else if (call.Kind == Picture) {
+        if (component) Paint_Picture(*component, colour);
+    } else if (call.Kind == Form) {
+        if (component && component->Client) Colour_Client_Area(*component->Client, colour);
+    } else if (QWidget* control = Property_Widget(run, call.Number)) {
+        Colour_Control(*control, call.Kind, colour);
+    }
+    run.Host->Process_Pending_Events();
+}
+
+} // namespace kestrilon

@@ -1,0 +1,43 @@
+#pragma once
+// Every pattern the rewriting rules search for in the type letters, each with
+// a small number, so that a sequence can keep an index of where each pattern
+// occurs. The function rules' signatures are taken from the function table.
+#include <array>
+#include <cstddef>
+#include <string_view>
+#include <vector>
+
+namespace kestrilon {
+
+using Pattern_Id = std::size_t;
+
+// Enough for the fixed patterns and the function signatures.
+inline constexpr std::size_t Most_Patterns = 96;
+
+struct Pattern_Registry {
+    std::vector<std::string_view> Texts;
+    // The patterns that start with a letter, by that letter.
+    std::array<std::vector<Pattern_Id>, 256> By_First_Letter;
+    std::size_t Longest = 0;
+    // Pattern ids of the function rules, in the order of Function_Rules().
+    std::vector<Pattern_Id> Function_Patterns;
+
+    Pattern_Id Id(std::string_view text) const; // the pattern must be registered
+};
+
+const Pattern_Registry& Patterns();
+
+// The fixed patterns of the arithmetic and logical rules.
+struct Rule_Patterns {
+    Pattern_Id Division, Multiplication, Concatenation, Array_Read, Array_Read_2D;
+    // Addition (index 0) and subtraction (1): the windows that give the pair
+    // its neighbours, in the order they are tried; the last four have a minus
+    // in front.
+    std::array<std::array<Pattern_Id, 16>, 2> Additive_Windows;
+    std::array<Pattern_Id, 7> Number_Parentheses; // "((N)", "+(N)", ... "C(N)"
+    Pattern_Id Numeric_Comparison, Text_Comparison, Connective, Logical_Call, Logical_Nested, Logical_Closing;
+};
+
+const Rule_Patterns& Rule_Pattern_Ids();
+
+} // namespace kestrilon

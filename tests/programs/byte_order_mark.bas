@@ -1,0 +1,2 @@
+﻿PRINT "after the mark"
+PRINT 1+1
