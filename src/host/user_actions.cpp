@@ -152,6 +152,12 @@ QWidget* Focus_Part(QWidget* widget) {
     return widget;
 }
 
+// Keys go to the object that has the focus: the user gives it the focus
+// first (for a window, no control of it keeps the focus).
+void Give_Focus(QWidget* part) {
+    if (part->window()->focusWidget() != part) part->setFocus(Qt::OtherFocusReason);
+}
+
 void Send_Key(QWidget* receiver, QEvent::Type type, int key, Qt::KeyboardModifiers modifiers, const QString& text) {
     QKeyEvent event(type, key, modifiers, text);
     QCoreApplication::sendEvent(receiver, &event);
@@ -185,6 +191,7 @@ std::string Key_Down_Or_Up(Run_State& run, const Target& target, const Script_Ac
     if (action.Alt) modifiers |= Qt::AltModifier;
     if (keypad) modifiers |= Qt::KeypadModifier;
     const bool down = action.Verb == Script_Verb::Key_Down;
+    Give_Focus(receiver);
     Send_Key(receiver, down ? QEvent::KeyPress : QEvent::KeyRelease, key, modifiers, Typed_Text(action.Value, action));
     return {};
 }
@@ -207,6 +214,7 @@ std::string Type_Text(Run_State& run, const Script_Action& action) {
     const QString text = QString::fromUtf8(action.Text);
     for (const char32_t character : text.toUcs4()) {
         if (!Reachable(window)) break;
+        Give_Focus(window);
         Qt::KeyboardModifiers modifiers;
         const int key = Key_Of_Character(character, modifiers);
         const QString typed = QString::fromUcs4(&character, 1);
