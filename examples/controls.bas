@@ -1,7 +1,7 @@
 ' KESTRILON controls: a small desktop program. Type a name and press Greet
 ' (tick Shout to shout); the slider moves the bar; the File menu clears the
-' list of greetings or quits.
-DIM GREETING$
+' greetings or quits.
+DIM GREETING$, HISTORY$
 LABEL GREET, VOLUME, CLEAR_LIST, QUIT
 
 CAPTION 0, "KESTRILON controls"
@@ -13,7 +13,7 @@ SUB_MENU 2
 CAPTION 2, "File"
 PARENT 2, 1
 SUB_MENU 3
-CAPTION 3, "Clear the list"
+CAPTION 3, "Clear the greetings"
 PARENT 3, 2
 SUB_MENU 4
 CAPTION 4, "Quit"
@@ -21,6 +21,7 @@ PARENT 4, 2
 
 ALPHA 5
 CAPTION 5, "Your name:"
+WIDTH 5, 78
 LEFT 5, 250
 TOP 5, 20
 EDIT 6
@@ -51,7 +52,7 @@ TOP 11, 128
 WIDTH 11, 205
 MAX 11, 10
 
-LIST 12
+MEMO 12
 LEFT 12, 250
 TOP 12, 160
 WIDTH 12, 295
@@ -69,7 +70,8 @@ GREET:
 GREETING$ = "Hello, " + TEXT$(6) + "!"
 IF CHECKED(8) = 1 THEN GREETING$ = UPPER$(GREETING$)
 PRINT GREETING$
-ITEM_ADD 12, GREETING$
+HISTORY$ = HISTORY$ + GREETING$ + CHR$(13) + CHR$(10)
+TEXT 12, HISTORY$
 RETURN
 
 VOLUME:
@@ -78,7 +80,8 @@ PRINT "Volume "; POSITION(10)
 RETURN
 
 CLEAR_LIST:
-CLEAR 12
+HISTORY$ = ""
+TEXT 12, HISTORY$
 RETURN
 
 QUIT:
