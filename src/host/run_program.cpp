@@ -12,6 +12,7 @@
 #include "ui/event_receiver.h"
 #include "ui/event_routines.h"
 #include "ui/form_window.h"
+#include "ui/property_statements.h"
 #include "values/evaluator.h"
 #include "values/variable_store.h"
 
@@ -48,6 +49,7 @@ struct Loop_Count {
 
 void Reset_Form0(Run_State& run) {
     Reset_Form0_Surface(run.Form0_Surface, 600, 480);
+    Restore_Form0_Defaults(run);
     Form_Window& form = Form0_Window(run);
     form.setGeometry(form.x(), form.y(), 600, 480);
     form.move(0, 0);

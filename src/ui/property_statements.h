@@ -63,6 +63,9 @@ void Statement_Window_State(Run_State& run); // MINIMIZE, MAXIMIZE, NORMAL
 void Statement_To_Background(Run_State& run);
 void Statement_To_Foreground(Run_State& run);
 void Statement_Border(Run_State& run); // BORDER_HIDE, BORDER_SMALL, BORDER_NORMAL
+// The run reset's part for the main window: no alignment, normal state and
+// border, enabled, default font, cursor and hints.
+void Restore_Form0_Defaults(Run_State& run);
 // Colours and fonts.
 void Statement_Color(Run_State& run);
 void Statement_Font_Size(Run_State& run);

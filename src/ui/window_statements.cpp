@@ -2,11 +2,13 @@
 // stacking and border of windows (FORM0 and FORM).
 #include <QAction>
 #include <QEvent>
+#include <QFont>
 #include <QWidget>
 #include <algorithm>
 
 #include "host/run_state.h"
 #include "ui/form_window.h"
+#include "ui/full_space.h"
 #include "ui/property_statements.h"
 
 namespace kestrilon {
@@ -100,6 +102,20 @@ void Set_Border(QWidget& window, Qt::WindowFlags border) {
 }
 
 } // namespace
+
+void Restore_Form0_Defaults(Run_State& run) {
+    Form_Window& window = Form0_Window(run);
+    Cancel_Full_Space(window);
+    window.setWindowState(Qt::WindowNoState);
+    if (window.windowType() != Qt::Window || (window.windowFlags() & Qt::FramelessWindowHint))
+        Set_Border(window, Qt::Window);
+    window.setEnabled(true);
+    window.unsetCursor();
+    window.Client()->unsetCursor();
+    window.setFont(QFont());
+    window.setToolTip(QString());
+    window.Client()->setToolTip(QString());
+}
 
 void Statement_Set_Focus(Run_State& run) {
     static constexpr Property_Rule rule{.Acts_On = Focus_Kinds, .Refused = Focus_Refused};

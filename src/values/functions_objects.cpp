@@ -56,6 +56,10 @@ bool Object_Value(Run_State& run, const Function_Value* a, Kind_Set served, Func
 // The object's own enabled setting, whatever its holder's: a timer runs,
 // a menu entry or a control takes the user's input.
 bool Read_Enabled(const Served_Object& object, bool& enabled) {
+    if (object.Kind == Image) {
+        enabled = true; // a bitmap is never disabled
+        return true;
+    }
     if (object.Component && object.Component->Timer) {
         enabled = object.Component->Timer_Enabled;
         return true;
@@ -72,6 +76,10 @@ bool Read_Enabled(const Served_Object& object, bool& enabled) {
 // The object's own visible setting: a control inside a hidden window is
 // still shown in it.
 bool Read_Visible(const Served_Object& object, bool& visible) {
+    if (object.Kind == Image) {
+        visible = false; // a bitmap is never on screen
+        return true;
+    }
     if (object.Component && object.Component->Action) {
         visible = object.Component->Action->isVisible();
         return true;
@@ -81,9 +89,20 @@ bool Read_Visible(const Served_Object& object, bool& visible) {
     return true;
 }
 
-// Place and size; a window's place is that of its frame.
+// Place and size; a window's place is that of its frame. A bitmap sits at
+// (0, 0) with the size of its picture.
 template <int (QWidget::*Measure)() const>
 bool Read_Geometry(const Served_Object& object, long double& value) {
+    if (object.Kind == Image && object.Component) {
+        const QImage& bitmap = object.Component->Bitmap;
+        if constexpr (Measure == &QWidget::width)
+            value = bitmap.width();
+        else if constexpr (Measure == &QWidget::height)
+            value = bitmap.height();
+        else
+            value = 0;
+        return true;
+    }
     if (!object.Widget) return false;
     value = (object.Widget->*Measure)();
     return true;

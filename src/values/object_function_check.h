@@ -15,16 +15,15 @@ struct Object_Component;
 struct Function_Result;
 
 // The kinds a function serves, as the language lists them: FORM0 goes with
-// FORM; 24, 25, 30 and 31, which no statement creates, and the codes from 33
-// on (IMAGE, an invisible bitmap with nothing these functions read) never
-// match.
+// FORM; codes that no statement creates (24, 25, 30, 31, and from 33 on but
+// IMAGE) never match.
 constexpr Kind_Set Served(Kind_Set kinds) {
     using namespace Kind;
     constexpr Kind_Set Created{
         Scene3D, Button,    Edit,        Memo,        Combo,      Alpha,        Form,
         List,    Picture,   Check,       Option,      Main_Menu,  Sub_Menu,     Sound,
         Movie,   Track_Bar, Open_Dialog, Save_Dialog, Scroll_Bar, Progress_Bar, Spin,
-        Grid,    Container, Dlist,       Scene2D,     Timer,      Panel,        Container_Option};
+        Grid,    Container, Dlist,       Scene2D,     Timer,      Panel,        Container_Option, Image};
     Kind_Set served;
     served.Bits = kinds.Bits & Created.Bits;
     if (kinds.Has(Form)) served = served | Kind_Set{Form0};

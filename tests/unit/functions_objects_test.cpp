@@ -101,12 +101,12 @@ TEST_F(Object_Functions, The_Object_Check_Runs_In_Order) {
         {"HEIGHT(26)", "! Not successful function for this kind of OBJECT"},
         {"CARET_POSITION(0)", "! Not successful function for this kind of OBJECT"},
         {"CHECKED(0)", "! Not successful function for this kind of OBJECT"},
-        {"HEIGHT(41)", "! Not successful function for this kind of OBJECT"}, // an invisible bitmap
+        {"HEIGHT(41)", "0"}, // an empty bitmap
         // The number is rounded, halves to even, before the check.
         {"HEIGHT(1.6)", "25"},
         {"HEIGHT(2.5)", "25"},
         {"HEIGHT(0-0.4)", "480"},
-        {"HEIGHT(41.4)", "! Not successful function for this kind of OBJECT"},
+        {"HEIGHT(41.4)", "0"},
         {"HEIGHT(41.6)", "! OBJECT number out of range"},
         // The table's own fields never fail.
         {"OBJECT_TYPE(9999)", "-1"},
@@ -138,18 +138,18 @@ TEST_F(Object_Functions, Each_Function_Serves_Its_Kinds) {
         std::vector<const char*> functions;
         std::set<int> served;
     } cases[] = {
-        {{"ACTIVE", "INACTIVE"}, {0, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 13, 16, 19, 20, 21, 22, 23, 28, 29, 32}},
-        {{"SHOW", "HIDE"}, {0, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 13, 16, 19, 20, 21, 22, 23, 29, 32}},
+        {{"ACTIVE", "INACTIVE"}, {0, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 13, 16, 19, 20, 21, 22, 23, 28, 29, 32, 41}},
+        {{"SHOW", "HIDE"}, {0, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 13, 16, 19, 20, 21, 22, 23, 29, 32, 41}},
         {{"LEFT", "TOP", "WIDTH", "HEIGHT"},
-         {0, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 16, 19, 20, 21, 22, 23, 29, 32}},
+         {0, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 16, 19, 20, 21, 22, 23, 29, 32, 41}},
         {{"CHECKED"}, {10, 11}},
-        {{"CLICKED"}, {0, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 13, 21, 22, 23, 28, 29, 32}},
+        {{"CLICKED"}, {0, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 13, 21, 22, 23, 28, 29, 32, 41}},
         {{"DOUBLE_CLICKED"}, {0, 3, 4, 5, 6, 7, 8, 9, 11, 21, 22, 23, 29}},
         {{"MOUSE_LEFT_DOWN", "MOUSE_X_POSITION", "MOUSE_Y_RIGHT_UP"},
-         {0, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 16, 19, 20, 21, 22, 23, 28, 29, 32}},
+         {0, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 16, 19, 20, 21, 22, 23, 28, 29, 32, 41}},
         {{"CARET_POSITION"}, {3}},
         {{"POSITION"}, {16, 19, 20, 21}},
-        {{"HANDLE"}, {0, 2, 3, 4, 5, 7, 8, 10, 11, 12, 13, 16, 17, 18, 19, 20, 21, 22, 23, 28, 29, 32}},
+        {{"HANDLE"}, {0, 2, 3, 4, 5, 7, 8, 10, 11, 12, 13, 16, 17, 18, 19, 20, 21, 22, 23, 28, 29, 32, 41}},
         {{"CAPTION$"}, {0, 2, 6, 7, 10, 11, 13, 23, 29, 32}},
         {{"TEXT$", "SELECT_READ$"}, {3, 4, 5, 21}},
         {{"FILE_NAME$"}, {17, 18}},
@@ -347,6 +347,15 @@ TEST(Window_Dialogs, File_Dialog_Answered_Programmatically) {
 
     Answer_Next_Dialog([](QWidget* w) { qobject_cast<QDialog*>(w)->reject(); });
     EXPECT_FALSE(window_host.Ask_File_Name(false, "", "", name));
+}
+
+TEST_F(Object_Functions, A_Bitmap_Has_The_Size_Of_Its_Picture_And_Is_Never_Shown) {
+    Component_Of(run, 41)->Bitmap = QImage(30, 20, QImage::Format_RGB888);
+    EXPECT_EQ(Number("WIDTH(41)"), "30");
+    EXPECT_EQ(Number("HEIGHT(41)"), "20");
+    EXPECT_EQ(Number("LEFT(41)+TOP(41)"), "0");
+    EXPECT_EQ(Number("SHOW(41)"), "0");
+    EXPECT_EQ(Number("ACTIVE(41)"), "1");
 }
 
 } // namespace

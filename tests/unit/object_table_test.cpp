@@ -165,6 +165,22 @@ TEST(Object_Table, ARunResetFreesEveryObjectAndTheTableShrinksBack) {
     EXPECT_EQ(runner.Run.Objects.Object_Count, 0);
 }
 
+TEST(Object_Table, ARunResetGivesFormZeroItsDefaultsBack) {
+    Program_Runner runner;
+    runner.Execute({"BORDER_HIDE 0", "CURSOR_CROSS 0", "INACTIVE 0", "FONT_BOLD 0", "CAPTION 0, \"Mine\"",
+                    "WIDTH 0, 200", "END"});
+    const Form_Window& form = Form0_Window(runner.Run);
+    ASSERT_TRUE(form.windowFlags() & Qt::FramelessWindowHint);
+    runner.Execute({"END"});
+    EXPECT_FALSE(form.windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_EQ(form.windowType(), Qt::Window);
+    EXPECT_EQ(form.cursor().shape(), Qt::ArrowCursor);
+    EXPECT_TRUE(form.isEnabled());
+    EXPECT_FALSE(form.font().bold());
+    EXPECT_EQ(form.windowTitle().toStdString(), Interpreter_Caption);
+    EXPECT_EQ(form.width(), 600);
+}
+
 TEST(Object_Table, ManyObjectsCreatedAndDeletedLeaveNoWidgetBehind) {
     Program_Runner runner;
     QWidget* client = Form0_Window(runner.Run).Client();
