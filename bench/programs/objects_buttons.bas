@@ -1,12 +1,12 @@
-' ITERATIONS 1000
-' 1,000 buttons created, then deleted. New buttons all sit at the default
-' place, so the repaint after each creation paints every button made before:
-' the time per button grows with their number (9,999 take minutes).
+' ITERATIONS 9999
+' 9,999 buttons created, then deleted, on a hidden FORM0: the widgets and
+' the object table without painting
 DIM I%
-FOR I% = 1 TO 1000
+HIDE 0
+FOR I% = 1 TO 9999
   BUTTON I%
 NEXT I%
-FOR I% = 1 TO 1000
+FOR I% = 1 TO 9999
   DELETE I%
 NEXT I%
 END
