@@ -1,11 +1,15 @@
 #!/usr/bin/env bash
-# Sets everything up, then runs the demo program: in a window when a display
-# is there, in console mode otherwise.
+# Sets everything up, then runs the demo programs: the controls demo in a
+# window when a display is there; otherwise both in console mode, the
+# controls demo with a script of user actions and a screenshot of its window
+# (docs/images/demo.png).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh build
 if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
-    exec build/kestrilon examples/demo.bas
-else
-    exec build/kestrilon --console examples/demo.bas
+    exec build/kestrilon examples/controls.bas
 fi
+build/kestrilon --console examples/demo.bas
+echo
+mkdir -p docs/images
+exec build/kestrilon --console --events examples/controls.events --screenshot docs/images/demo.png examples/controls.bas

@@ -9,6 +9,12 @@ if(EXISTS ${base}.args)
     file(STRINGS ${base}.args extra)
     list(APPEND options ${extra})
 endif()
+# A script of user actions beside the program plays while it runs; its name
+# is given relative to the program's folder, so that messages are the same
+# on every machine.
+if(EXISTS ${base}.events)
+    list(APPEND options --events ${name}.events)
+endif()
 set(input_file /dev/null)
 if(EXISTS ${base}.in)
     set(input_file ${base}.in)
@@ -16,6 +22,7 @@ endif()
 
 execute_process(
     COMMAND ${INTERPRETER} ${options} ${PROGRAM}
+    WORKING_DIRECTORY ${dir}
     INPUT_FILE ${input_file}
     OUTPUT_VARIABLE actual_out
     ERROR_VARIABLE actual_err

@@ -6,9 +6,11 @@
 #include <cstdlib>
 #include <unistd.h>
 
+#include "host/event_script.h"
 #include "host/launch_options.h"
 #include "host/main_window.h"
 #include "host/run_program.h"
+#include "host/screenshot.h"
 #include "platform/termination_signals.h"
 
 namespace kestrilon {
@@ -55,14 +57,18 @@ int Run_Application(int argc, char** argv) {
         std::fputs(Launch_Usage().c_str(), stdout);
         return 0;
     }
-    // Reserved for the event replay and screenshots; refused until they exist
-    // rather than ignored.
-    if (options.Error.empty() && !options.Events_File.empty()) options.Error = "option --events is not available yet";
-    if (options.Error.empty() && !options.Screenshot_File.empty())
-        options.Error = "option --screenshot is not available yet";
     if (!options.Error.empty()) {
         std::fprintf(stderr, "kestrilon: %s\n%s", options.Error.c_str(), Launch_Usage().c_str());
         return 2;
+    }
+    // The whole script is checked before anything runs: a bad one plays no part.
+    std::vector<Script_Action> script;
+    if (!options.Events_File.empty()) {
+        std::string message;
+        if (!Load_Event_Script(options.Events_File, script, message)) {
+            std::fprintf(stderr, "%s\n", message.c_str());
+            return 2;
+        }
     }
     // Without a display Qt aborts: console runs choose the offscreen platform
     // themselves unless the caller chose one.
@@ -74,12 +80,18 @@ int Run_Application(int argc, char** argv) {
     QApplication::setQuitOnLastWindowClosed(false);
     TForm1 main_window(options, Own_Executable_Path(argc > 0 ? argv[0] : nullptr));
     if (main_window.Host().Terminate_Requested()) return main_window.Host().Exit_Status();
+    if (!options.Events_File.empty()) main_window.Play_Events(options.Events_File, std::move(script));
     QSocketNotifier termination_wake(Termination_Wake_Descriptor(), QSocketNotifier::Read);
     QObject::connect(&termination_wake, &QSocketNotifier::activated, &main_window,
                      [&main_window] { On_Termination_Wake(main_window); });
     TForm2 start_window(main_window);
-    const int status = QApplication::exec();
-    return main_window.Host().Terminate_Requested() ? main_window.Host().Exit_Status() : status;
+    int status = QApplication::exec();
+    if (main_window.Host().Terminate_Requested()) status = main_window.Host().Exit_Status();
+    if (!options.Screenshot_File.empty() && !Save_Widget_Png(main_window, options.Screenshot_File)) {
+        std::fprintf(stderr, "kestrilon: cannot write the screenshot '%s'\n", options.Screenshot_File.c_str());
+        return 2;
+    }
+    return status;
 }
 
 } // namespace kestrilon

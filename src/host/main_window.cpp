@@ -4,6 +4,7 @@
 
 #include "host/appended_program.h"
 #include "host/errors.h"
+#include "host/event_player.h"
 #include "host/program_loader.h"
 #include "host/run_program.h"
 #include "platform/editor_channel.h"
@@ -105,8 +106,14 @@ void TForm1::Start_Timer_Tick() {
 }
 
 void TForm1::Run_Loaded_Program() {
+    if (Player) Player->Start();
     Run_Program(Run_State_);
-    if (Host_.Is_Console() && !Host_.Terminate_Requested() && !Run_State_.Run_Requested) Host_.Request_Terminate(0);
+    if (Host_.Is_Console() && !Player && !Host_.Terminate_Requested() && !Run_State_.Run_Requested)
+        Host_.Request_Terminate(0);
+}
+
+void TForm1::Play_Events(const std::string& script_name, std::vector<Script_Action> actions) {
+    Player = std::make_unique<Event_Player>(Run_State_, script_name, std::move(actions));
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {

@@ -5,6 +5,8 @@
 #include <QTimer>
 #include <QWidget>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "host/interpreter_host.h"
 #include "host/launch_options.h"
@@ -13,7 +15,9 @@
 
 namespace kestrilon {
 
+class Event_Player;
 class Program_Receiver;
+struct Script_Action;
 
 class TForm1 : public Form_Window {
     Q_OBJECT
@@ -31,8 +35,11 @@ class TForm1 : public Form_Window {
     void Accept_Editor_Program(quint32 data_kind, const QByteArray& bytes);
     void Start_Timer_Tick();
     // Runs the loaded program; a console run then ends the process unless
-    // CHAIN asked for another run.
+    // CHAIN asked for another run or a script of user actions still plays.
     void Run_Loaded_Program();
+    // Plays the script (--events) from the start of the first run on; the
+    // player ends the process once the script has run out.
+    void Play_Events(const std::string& script_name, std::vector<Script_Action> actions);
 
   protected:
     // Closing FORM0 runs the program's close handler, then ends the
@@ -47,6 +54,7 @@ class TForm1 : public Form_Window {
     QTimer Start_Timer_;
     std::string Executable_Path;
     Program_Receiver* Receiver = nullptr;
+    std::unique_ptr<Event_Player> Player;
 };
 
 // The hidden second window: once both windows exist it starts a stand-alone

@@ -31,15 +31,6 @@ constexpr unsigned Form0_Events = Event_Bit::Click | Event_Bit::Double_Click | E
 // release of the mouse on it.
 constexpr Kind_Set Signal_Click{Kind::Button, Kind::Check, Kind::Option, Kind::Combo, Kind::Sub_Menu};
 
-// The widget whose client pixels the object's coordinates count.
-QWidget* Coordinate_Widget(Run_State& run, int n) {
-    if (n == 0) return Form0_Window(run).Client();
-    Object_Component* component = Component_Of(run, n);
-    if (!component) return nullptr;
-    if (component->Client) return component->Client.data();
-    return component->Widget.data();
-}
-
 QPoint Object_Point(Run_State& run, int n, QObject* watched, const QMouseEvent& event) {
     QPoint point = event.position().toPoint();
     auto* from = qobject_cast<QWidget*>(watched);
@@ -54,6 +45,14 @@ int Kind_Of_Object(Run_State& run, int n) {
 }
 
 } // namespace
+
+QWidget* Coordinate_Widget(Run_State& run, int n) {
+    if (n == 0) return Form0_Window(run).Client();
+    Object_Component* component = Component_Of(run, n);
+    if (!component) return nullptr;
+    if (component->Client) return component->Client.data();
+    return component->Widget.data();
+}
 
 Event_Receiver::Event_Receiver(Run_State& run) : Run(run) {}
 

@@ -5,10 +5,16 @@
 // turns what the window system reports into the event routines.
 #include <QObject>
 
+class QWidget;
+
 namespace kestrilon {
 
 struct Run_State;
 struct Object_Component;
+
+// The widget whose client pixels an object's mouse coordinates count (FORM0
+// and FORM: the client area); null for an object without a window.
+QWidget* Coordinate_Widget(Run_State& run, int n);
 
 class Event_Receiver : public QObject {
     Q_OBJECT

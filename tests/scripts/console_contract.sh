@@ -25,6 +25,6 @@ check "directory" 1 $? "is a directory" "$dir/err"
 check "seed without value" 2 $? "needs a value" "$dir/err"
 
 "$k" --console --events "$dir/events.txt" "$dir/missing.bas" >"$dir/out" 2>"$dir/err" </dev/null
-check "reserved option" 2 $? "option --events is not available yet" "$dir/err"
+check "missing script" 2 $? "cannot read '$dir/events.txt'" "$dir/err"
 
 exit $fail

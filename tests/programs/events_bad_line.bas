@@ -1,0 +1,2 @@
+' A script line that does not parse: nothing of the program runs
+PRINT "never printed"

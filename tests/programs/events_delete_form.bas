@@ -1,0 +1,16 @@
+' A handler deletes the FORM its button sits on, with the button itself
+LABEL GONE, FORM_CLICKED
+FORM 1
+COMMAND_TARGET_IS 1
+BUTTON 2
+COMMAND_TARGET_IS 0
+ON_CLICK 2, GONE
+ON_CLICK 0, FORM_CLICKED
+END
+GONE:
+DELETE 1
+PRINT "form deleted"
+RETURN
+FORM_CLICKED:
+PRINT "FORM0 clicked"
+RETURN
