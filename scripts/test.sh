@@ -17,18 +17,35 @@ export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 ctest --test-dir build-sanitize --output-on-failure -j "$jobs" -L 'unit|conformance|scripts'
 
-# The fuzz target: preparation, recognition and evaluation on any bytes.
+# The fuzz targets: the program (preparation, recognition and evaluation on
+# any bytes), the evaluator's entry points against the plain engine, the
+# editor channel's frames and the packed executable's blocks. Each runs over
+# its seeds with a fixed seed and run count, a repeatable regression; set
+# KESTRILON_FUZZ_RUNS (and KESTRILON_FUZZ_SEED) to explore further, or see
+# docs/fuzzing.md for longer runs. Leaks are looked for, except the one
+# allocation the font library keeps for the life of the process.
+fuzz_targets=(program evaluator editor_frame packed_executable)
+# Runs per target: a few seconds each (the packed executable target writes a file per run).
+declare -A fuzz_runs=([program]=15000 [evaluator]=20000 [editor_frame]=50000 [packed_executable]=3000)
 if [ ! -f build-fuzz/build.ninja ]; then
     CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKESTRILON_FUZZ=ON
 fi
-cmake --build build-fuzz --target kestrilon_program_fuzzer
-corpus=$(mktemp -d)
-trap 'rm -rf "$corpus"' EXIT
-# Seeds: the dedicated ones, the conformance programs and the examples.
-cp tests/fuzz/corpus/* tests/programs/*.bas examples/*.bas "$corpus"/
-# A fixed seed and run count keep this a repeatable regression; set
-# KESTRILON_FUZZ_RUNS higher (and KESTRILON_FUZZ_SEED) to explore further.
-build-fuzz/tests/fuzz/kestrilon_program_fuzzer -seed="${KESTRILON_FUZZ_SEED:-1}" -runs="${KESTRILON_FUZZ_RUNS:-15000}" \
-    -timeout=20 -rss_limit_mb=4096 -artifact_prefix="$PWD/build-fuzz/" "$corpus"
+fuzz_executables=()
+for target in "${fuzz_targets[@]}"; do fuzz_executables+=("kestrilon_${target}_fuzzer"); done
+cmake --build build-fuzz --target "${fuzz_executables[@]}"
+corpus_root=$(mktemp -d)
+trap 'rm -rf "$corpus_root"' EXIT
+for target in "${fuzz_targets[@]}"; do
+    corpus="$corpus_root/$target"
+    mkdir -p "$corpus"
+    cp tests/fuzz/corpus/"$target"/* "$corpus"/
+    # The program target also starts from the conformance programs and the examples.
+    if [ "$target" = program ]; then cp tests/programs/*.bas examples/*.bas "$corpus"/; fi
+    ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
+    LSAN_OPTIONS="suppressions=$PWD/tests/fuzz/lsan.supp:print_suppressions=0" \
+        build-fuzz/tests/fuzz/kestrilon_${target}_fuzzer -seed="${KESTRILON_FUZZ_SEED:-1}" \
+        -runs="${KESTRILON_FUZZ_RUNS:-${fuzz_runs[$target]}}" -timeout=20 -rss_limit_mb=4096 \
+        -artifact_prefix="$PWD/build-fuzz/$target-" "$corpus"
+done
 
 echo "all tests passed"

@@ -11,9 +11,13 @@ constexpr int Guarded_Signals[] = {SIGSEGV, SIGBUS, SIGILL, SIGFPE};
 
 // The jump target of the call in progress; null outside a guarded call.
 sigjmp_buf* Active_Call = nullptr;
+volatile std::sig_atomic_t Crash_Signal = 0;
 
 void On_Crash(int signal_number) {
-    if (Active_Call) siglongjmp(*Active_Call, signal_number);
+    if (Active_Call) {
+        Crash_Signal = signal_number;
+        siglongjmp(*Active_Call, 1);
+    }
     // Not inside a guarded call: the default action, as if no guard existed.
     std::signal(signal_number, SIG_DFL);
     std::raise(signal_number);
@@ -46,11 +50,13 @@ int Run_Guarded_Native_Call(const std::function<void()>& call) {
 
     sigjmp_buf target;
     sigjmp_buf* const outer = Active_Call;
-    // volatile: read again after a jump back.
-    volatile int crashed = sigsetjmp(target, 1);
-    if (crashed == 0) {
+    Crash_Signal = 0;
+    int crashed = 0;
+    if (sigsetjmp(target, 1) == 0) {
         Active_Call = &target;
         call();
+    } else {
+        crashed = Crash_Signal;
     }
     Active_Call = outer;
     for (std::size_t i = 0; i < std::size(Guarded_Signals); ++i) sigaction(Guarded_Signals[i], &previous[i], nullptr);

@@ -59,13 +59,7 @@ void Colour_Control(QWidget& control, int kind, const QColor& colour) {
 } // namespace
 
 void Statement_Color(Run_State& run) {
-    static constexpr Property_Rule rule{.Acts_On = Coloured_Kinds,
-                                        .Refused = Coloured_Kinds.Complement(),
-                                        .Early_Existence = true,
-                                        .Argument_Count = 3,
-                                        .Arguments = {Number_Argument(Value_Test::Colour_Part),
-                                                      Number_Argument(Value_Test::Colour_Part),
-                                                      Number_Argument(Value_Test::Colour_Part)}};
+    static constexpr Property_Rule rule = Colour_Rule(Coloured_Kinds, Coloured_Kinds.Complement());
     Property_Call call;
     if (!Property_Applies(run, rule, call)) return;
     const QColor colour(call.Values[0], call.Values[1], call.Values[2]);

@@ -139,32 +139,33 @@ void Event_Mouse_Move(Run_State& run, int n, int x, int y) {
     record->Mouse_Y = y;
 }
 
-void Event_Mouse_Down(Run_State& run, int n, bool right, int x, int y) {
+namespace {
+
+using Record_Field = int Object_Record::*;
+
+// A button event: its flag and where it happened.
+void Record_Button(Run_State& run, int n, int x, int y, Record_Field flag, Record_Field at_x, Record_Field at_y) {
     Object_Record* record = Defined_Record(run, n);
     if (!record) return;
-    if (right) {
-        record->Right_Down = 1;
-        record->Right_Down_X = x;
-        record->Right_Down_Y = y;
-    } else {
-        record->Left_Down = 1;
-        record->Left_Down_X = x;
-        record->Left_Down_Y = y;
-    }
+    record->*flag = 1;
+    record->*at_x = x;
+    record->*at_y = y;
+}
+
+} // namespace
+
+void Event_Mouse_Down(Run_State& run, int n, bool right, int x, int y) {
+    if (right)
+        Record_Button(run, n, x, y, &Object_Record::Right_Down, &Object_Record::Right_Down_X, &Object_Record::Right_Down_Y);
+    else
+        Record_Button(run, n, x, y, &Object_Record::Left_Down, &Object_Record::Left_Down_X, &Object_Record::Left_Down_Y);
 }
 
 void Event_Mouse_Up(Run_State& run, int n, bool right, int x, int y) {
-    Object_Record* record = Defined_Record(run, n);
-    if (!record) return;
-    if (right) {
-        record->Right_Up = 1;
-        record->Right_Up_X = x;
-        record->Right_Up_Y = y;
-    } else {
-        record->Left_Up = 1;
-        record->Left_Up_X = x;
-        record->Left_Up_Y = y;
-    }
+    if (right)
+        Record_Button(run, n, x, y, &Object_Record::Right_Up, &Object_Record::Right_Up_X, &Object_Record::Right_Up_Y);
+    else
+        Record_Button(run, n, x, y, &Object_Record::Left_Up, &Object_Record::Left_Up_X, &Object_Record::Left_Up_Y);
 }
 
 void Event_Key_Press(Run_State& run, const std::string& character) { run.Events.Key_Buffer = character.substr(0, 1); }

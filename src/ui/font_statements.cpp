@@ -98,13 +98,7 @@ void Statement_Font_Style(Run_State& run) {
 }
 
 void Statement_Font_Color(Run_State& run) {
-    static constexpr Property_Rule rule{.Acts_On = Kinds::With_Font,
-                                        .Refused = Property_Kinds::Without_Font,
-                                        .Early_Existence = true,
-                                        .Argument_Count = 3,
-                                        .Arguments = {Number_Argument(Value_Test::Colour_Part),
-                                                      Number_Argument(Value_Test::Colour_Part),
-                                                      Number_Argument(Value_Test::Colour_Part)}};
+    static constexpr Property_Rule rule = Colour_Rule(Kinds::With_Font, Property_Kinds::Without_Font);
     Property_Call call;
     if (!Property_Applies(run, rule, call)) return;
     const QColor colour(call.Values[0], call.Values[1], call.Values[2]);

@@ -45,6 +45,17 @@ struct Property_Rule {
     std::array<Further_Argument, 3> Arguments{};
 };
 
+// COLOR and FONT_COLOR: red, green and blue, each 0..255 (75), with the
+// object's existence tested first.
+constexpr Property_Rule Colour_Rule(Kind_Set acts_on, Kind_Set refused) {
+    return {.Acts_On = acts_on,
+            .Refused = refused,
+            .Early_Existence = true,
+            .Argument_Count = 3,
+            .Arguments = {Number_Argument(Value_Test::Colour_Part), Number_Argument(Value_Test::Colour_Part),
+                          Number_Argument(Value_Test::Colour_Part)}};
+}
+
 // What the checks found: the object, its kind and the argument values.
 struct Property_Call {
     int Number = 0;

@@ -91,20 +91,23 @@ bool Read_Visible(const Served_Object& object, bool& visible) {
 
 // Place and size; a window's place is that of its frame. A bitmap sits at
 // (0, 0) with the size of its picture.
-template <int (QWidget::*Measure)() const>
+enum class Measure { Left, Top, Width, Height };
+
+template <Measure Which>
 bool Read_Geometry(const Served_Object& object, long double& value) {
-    if (object.Kind == Image && object.Component) {
-        const QImage& bitmap = object.Component->Bitmap;
-        if constexpr (Measure == &QWidget::width)
-            value = bitmap.width();
-        else if constexpr (Measure == &QWidget::height)
-            value = bitmap.height();
-        else
-            value = 0;
-        return true;
+    QRect place;
+    if (object.Kind == Image && object.Component)
+        place = QRect(QPoint(0, 0), object.Component->Bitmap.size());
+    else if (object.Widget)
+        place = QRect(object.Widget->pos(), object.Widget->size());
+    else
+        return false;
+    switch (Which) {
+    case Measure::Left: value = place.x(); break;
+    case Measure::Top: value = place.y(); break;
+    case Measure::Width: value = place.width(); break;
+    case Measure::Height: value = place.height(); break;
     }
-    if (!object.Widget) return false;
-    value = (object.Widget->*Measure)();
     return true;
 }
 
@@ -176,16 +179,16 @@ bool Function_Hide(Run_State& run, const Function_Value* a, Function_Result& res
 }
 
 bool Function_Left_Of_Object(Run_State& run, const Function_Value* a, Function_Result& result) {
-    return Object_Value(run, a, Placed_Kinds, result, Read_Geometry<&QWidget::x>);
+    return Object_Value(run, a, Placed_Kinds, result, Read_Geometry<Measure::Left>);
 }
 bool Function_Top(Run_State& run, const Function_Value* a, Function_Result& result) {
-    return Object_Value(run, a, Placed_Kinds, result, Read_Geometry<&QWidget::y>);
+    return Object_Value(run, a, Placed_Kinds, result, Read_Geometry<Measure::Top>);
 }
 bool Function_Width(Run_State& run, const Function_Value* a, Function_Result& result) {
-    return Object_Value(run, a, Placed_Kinds, result, Read_Geometry<&QWidget::width>);
+    return Object_Value(run, a, Placed_Kinds, result, Read_Geometry<Measure::Width>);
 }
 bool Function_Height(Run_State& run, const Function_Value* a, Function_Result& result) {
-    return Object_Value(run, a, Placed_Kinds, result, Read_Geometry<&QWidget::height>);
+    return Object_Value(run, a, Placed_Kinds, result, Read_Geometry<Measure::Height>);
 }
 
 bool Function_Checked(Run_State& run, const Function_Value* a, Function_Result& result) {

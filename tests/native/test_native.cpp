@@ -30,7 +30,8 @@ __attribute__((visibility("default"))) std::int32_t kestrilon_test_digits6(std::
 }
 }
 
-// Crashes the way a routine handed a bad pointer does.
+// Crashes the way a routine handed a bad pointer does (an aligned address
+// in the unmapped first page, so that only the memory access fails).
 extern "C" __attribute__((visibility("default"))) std::int32_t kestrilon_test_crash(std::int32_t address) {
     return *reinterpret_cast<volatile std::int32_t*>(static_cast<std::intptr_t>(address));
 }

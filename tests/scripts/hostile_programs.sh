@@ -8,9 +8,17 @@ k="$build/kestrilon"
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
 fail=0
-# Peak resident memory allowed to one program, in MB; sanitizer builds use more.
+# Peak resident memory allowed to one program, in MB, and its time bound in
+# seconds; sanitizer builds use more of both (a 10 MB program takes about a
+# minute of processor time there, and the machine may be shared).
 memory_bound=${KESTRILON_HOSTILE_MEMORY_MB:-2048}
-case "$build" in *sanitize*) memory_bound=${KESTRILON_HOSTILE_MEMORY_MB:-4096} ;; esac
+time_bound=${KESTRILON_HOSTILE_SECONDS:-120}
+case "$build" in
+*sanitize*)
+    memory_bound=${KESTRILON_HOSTILE_MEMORY_MB:-4096}
+    time_bound=${KESTRILON_HOSTILE_SECONDS:-600}
+    ;;
+esac
 
 head -c 200000 /dev/urandom > "$dir/garbage.bas"
 mkfifo "$dir/pipe.so"
@@ -62,12 +70,12 @@ PY
 for program in "$dir"/*.bas; do
     name=$(basename "$program" .bas)
     # Status and peak memory (MB) of the run, measured by the parent.
-    read -r status peak < <(python3 - "$k" "$program" "$dir/out" "$dir/err" <<'PY'
+    read -r status peak < <(python3 - "$k" "$program" "$dir/out" "$dir/err" "$time_bound" <<'PY'
 import resource, subprocess, sys
-k, program, out, err = sys.argv[1:5]
+k, program, out, err, seconds = sys.argv[1:6]
 try:
     with open(out, "wb") as o, open(err, "wb") as e:
-        status = subprocess.run(["timeout", "120", k, "--console", program], stdin=subprocess.DEVNULL,
+        status = subprocess.run(["timeout", seconds, k, "--console", program], stdin=subprocess.DEVNULL,
                                 stdout=o, stderr=e).returncode
 except Exception as error:
     status = repr(error)

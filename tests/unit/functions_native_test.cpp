@@ -59,7 +59,7 @@ TEST(Native_Library_Statements, Errors_And_Failures) {
 // the line (the status and the flushed trace are checked by the console script).
 TEST(Native_Library_Statements, A_Crashing_Routine_Ends_The_Run_With_A_Message) {
     Program_Runner runner;
-    EXPECT_EQ(runner.Execute({"DLL_ON \"" + Library + "\"", "PRINT 1", "PRINT DLL_CALL1(\"kestrilon_test_crash\", 1)",
+    EXPECT_EQ(runner.Execute({"DLL_ON \"" + Library + "\"", "PRINT 1", "PRINT DLL_CALL1(\"kestrilon_test_crash\", 8)",
                               "PRINT 2"}),
               "1\n|3/Access violation in DLL_CALL1 kestrilon_test_crash");
     EXPECT_EQ(runner.Host.Last_Exit_Status, 1);
