@@ -93,7 +93,8 @@ bool Interpreter_Host::Ask_Yes_No(const std::string& text) {
 }
 
 void Interpreter_Host::Wait_Milliseconds(int milliseconds, bool process_events) {
-    // A termination signal cuts the wait short; the loop then ends the run.
+    // A termination signal, or a request to end made by an event (a script
+    // that failed, FORM0 closed), cuts the wait short; the loop then ends the run.
     QElapsedTimer timer;
     timer.start();
     if (!process_events) {
@@ -104,7 +105,7 @@ void Interpreter_Host::Wait_Milliseconds(int milliseconds, bool process_events) 
     do {
         QCoreApplication::processEvents();
         QThread::msleep(1);
-    } while (timer.elapsed() <= milliseconds && Pending_Termination_Signal() == 0);
+    } while (timer.elapsed() <= milliseconds && Pending_Termination_Signal() == 0 && !Terminating);
 }
 
 void Interpreter_Host::Echo_Print(const std::string& text, bool end_line) {

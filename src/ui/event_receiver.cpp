@@ -124,6 +124,18 @@ void Event_Receiver::Forget(Object_Component& component) {
 }
 
 bool Event_Receiver::eventFilter(QObject* watched, QEvent* event) {
+    // Most events (paints, layouts ...) are not ours: no lookup for them.
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseMove:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::Show:
+    case QEvent::WindowActivate: break;
+    default: return false;
+    }
     const int n = Object_Of_Component(Run, watched);
     if (n < 0) return false;
     unsigned events = Form0_Events;
