@@ -22,6 +22,8 @@ enum class Value_Test {
     Positive,     // above 0, else 79
     Colour_Part,  // 0 .. 255, else 75
     At_Least_One, // 1 or more, else 73
+    From_One,     // 1 or more, else 79
+    Whole_Positive, // above 0, and still after rounding, else 79
 };
 
 struct Further_Argument {
@@ -50,6 +52,7 @@ struct Property_Call {
     int Number = 0;
     int Kind = 0;
     std::array<int, 3> Values{}; // numeric arguments, rounded, in order
+    std::array<double, 3> Numbers{}; // the same before rounding
     std::string Text;            // the text argument, when there is one
 };
 
