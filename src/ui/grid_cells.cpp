@@ -67,7 +67,9 @@ void Set_Sizing(QHeaderView* header, bool on) {
 
 } // namespace
 
-QTableWidget* Grid_Of(const Object_Component& grid) { return qobject_cast<QTableWidget*>(grid.Widget.data()); }
+QTableWidget* Grid_Of(const Object_Component& grid) {
+    return qobject_cast<QTableWidget*>(grid.Widget.data());
+}
 
 QTableWidget* New_Grid_Table(Object_Component& grid, QWidget* parent) {
     auto* table = new QTableWidget(5, 5, parent);

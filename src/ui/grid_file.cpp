@@ -17,7 +17,8 @@ namespace {
 constexpr std::size_t Longest_Count_Line = 64;
 
 [[noreturn]] void Not_A_Grid_File(const std::string& file_name) {
-    Raise_Fault("The file " + file_name + " is not a grid file: its first two lines must be its row and column counts");
+    Raise_Fault("The file " + file_name +
+                " is not a grid file: its first two lines must be its row and column counts");
 }
 
 enum class Line_Read { Line, End, Too_Long };
@@ -50,8 +51,10 @@ class Line_Reader {
 // A count: a whole number 0 .. 2^31 - 1, blanks around it allowed.
 bool Count_Of(const std::string& line, int& count) {
     std::size_t start = 0, end = line.size();
-    while (start < end && (line[start] == ' ' || line[start] == '\t')) ++start;
-    while (end > start && (line[end - 1] == ' ' || line[end - 1] == '\t')) --end;
+    while (start < end && (line[start] == ' ' || line[start] == '\t'))
+        ++start;
+    while (end > start && (line[end - 1] == ' ' || line[end - 1] == '\t'))
+        --end;
     if (start < end && line[start] == '+') ++start;
     if (start == end) return false;
     std::int64_t value = 0;
@@ -98,8 +101,10 @@ Grid_File Load_Grid_File(const std::string& file_name, int keep_rows, int keep_c
         for (long long column = 0; column < grid.Columns; ++column) {
             const bool keep = row < keep_rows && column < keep_columns;
             switch (reader.Next(line, Max_Built_Text_Length, keep)) {
-            case Line_Read::Line: break;
-            case Line_Read::Too_Long: Raise_Fault("Out of memory");
+            case Line_Read::Line:
+                break;
+            case Line_Read::Too_Long:
+                Raise_Fault("Out of memory");
             case Line_Read::End:
                 if (file.bad()) Raise_Fault("Cannot read the file " + file_name);
                 Raise_Fault("The grid file " + file_name + " ends before its last cell");

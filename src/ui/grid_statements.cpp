@@ -84,7 +84,8 @@ void Statement_Grid_Column_Fixed(Run_State& run) {
 // Every section of the header takes the size, and so do those added later.
 void Set_All_Sections(QHeaderView* header, int size) {
     header->setDefaultSectionSize(size);
-    for (int i = 0; i < header->count(); ++i) header->resizeSection(i, size);
+    for (int i = 0; i < header->count(); ++i)
+        header->resizeSection(i, size);
 }
 
 void Statement_Grid_Row_Height(Run_State& run) {
@@ -117,8 +118,12 @@ void Set_One_Section(Run_State& run, bool rows) {
     header->resizeSection(call.Values[0] - 1, call.Values[1]);
 }
 
-void Statement_Grid_One_Row_Height(Run_State& run) { Set_One_Section(run, true); }
-void Statement_Grid_One_Column_Width(Run_State& run) { Set_One_Section(run, false); }
+void Statement_Grid_One_Row_Height(Run_State& run) {
+    Set_One_Section(run, true);
+}
+void Statement_Grid_One_Column_Width(Run_State& run) {
+    Set_One_Section(run, false);
+}
 
 template <void (*Set)(Object_Component&, bool), bool On> void Statement_Grid_Sizing(Run_State& run) {
     Property_Call call;
@@ -126,8 +131,8 @@ template <void (*Set)(Object_Component&, bool), bool On> void Statement_Grid_Siz
 }
 
 void Statement_Grid_Fixed_Color(Run_State& run) {
-    static constexpr Property_Rule rule = Grid_Rule(3, Number_Argument(Colour_Part), Number_Argument(Colour_Part),
-                                                    Number_Argument(Colour_Part), true);
+    static constexpr Property_Rule rule = Grid_Rule(
+        3, Number_Argument(Colour_Part), Number_Argument(Colour_Part), Number_Argument(Colour_Part), true);
     Property_Call call;
     Object_Component* grid = Checked_Grid(run, rule, call);
     if (!grid) return;
@@ -144,14 +149,16 @@ void Statement_Grid_Write(Run_State& run) {
 }
 
 void Statement_Grid_Clear(Run_State& run) {
-    static constexpr Property_Rule rule = Grid_Rule(2, Number_Argument(From_One), Number_Argument(From_One), {}, true);
+    static constexpr Property_Rule rule =
+        Grid_Rule(2, Number_Argument(From_One), Number_Argument(From_One), {}, true);
     Property_Call call;
     Object_Component* grid = Checked_Grid(run, rule, call);
     if (!grid) return;
     const int rows = std::min(call.Values[0], Row_Count(*grid));
     const int columns = std::min(call.Values[1], Column_Count(*grid));
     for (int row = 0; row < rows; ++row)
-        for (int column = 0; column < columns; ++column) Write_Cell(*grid, row, column, std::string());
+        for (int column = 0; column < columns; ++column)
+            Write_Cell(*grid, row, column, std::string());
 }
 
 // GRID_ROW_DELETE and GRID_COLUMN_DELETE: 1 .. count, else 158.
@@ -183,10 +190,18 @@ void Insert_Line(Run_State& run, bool rows) {
     (rows ? Insert_Grid_Row : Insert_Grid_Column)(*grid, call.Values[0] - 1);
 }
 
-void Statement_Grid_Row_Delete(Run_State& run) { Delete_Line(run, true); }
-void Statement_Grid_Column_Delete(Run_State& run) { Delete_Line(run, false); }
-void Statement_Grid_Row_Insert(Run_State& run) { Insert_Line(run, true); }
-void Statement_Grid_Column_Insert(Run_State& run) { Insert_Line(run, false); }
+void Statement_Grid_Row_Delete(Run_State& run) {
+    Delete_Line(run, true);
+}
+void Statement_Grid_Column_Delete(Run_State& run) {
+    Delete_Line(run, false);
+}
+void Statement_Grid_Row_Insert(Run_State& run) {
+    Insert_Line(run, true);
+}
+void Statement_Grid_Column_Insert(Run_State& run) {
+    Insert_Line(run, false);
+}
 
 // GRID_SAVE n, r, c, file: the first r rows and c columns; cells beyond the
 // grid are written empty.
@@ -208,35 +223,38 @@ void Statement_Grid_Load(Run_State& run) {
     Object_Component* grid = Checked_Grid(run, rule, call);
     if (!grid) return;
     const Grid_File file = Load_Grid_File(call.Text, Row_Count(*grid), Column_Count(*grid));
-    for (const Grid_File_Cell& cell : file.Cells) Write_Cell(*grid, cell.Row, cell.Column, cell.Text);
+    for (const Grid_File_Cell& cell : file.Cells)
+        Write_Cell(*grid, cell.Row, cell.Column, cell.Text);
 }
 
 constexpr Handler_Binding Bindings[] = {
-    {8026, Statement_Grid_Row},                                         // GRID_ROW
-    {11032, Statement_Grid_Column},                                     // GRID_COLUMN
-    {14027, Statement_Grid_Row_Fixed},                                  // GRID_ROW_FIXED
-    {17013, Statement_Grid_Column_Fixed},                               // GRID_COLUMN_FIXED
-    {15016, Statement_Grid_Row_Height},                                 // GRID_ROW_HEIGHT
-    {17012, Statement_Grid_Column_Width},                               // GRID_COLUMN_WIDTH
-    {19006, Statement_Grid_One_Row_Height},                             // GRID_ONE_ROW_HEIGHT
-    {21008, Statement_Grid_One_Column_Width},                           // GRID_ONE_COLUMN_WIDTH
-    {18006, Statement_Grid_Sizing<Set_Row_Sizing, true>},               // GRID_ROW_SIZING_ON
-    {19007, Statement_Grid_Sizing<Set_Row_Sizing, false>},              // GRID_ROW_SIZING_OFF
-    {21009, Statement_Grid_Sizing<Set_Column_Sizing, true>},            // GRID_COLUMN_SIZING_ON
-    {22004, Statement_Grid_Sizing<Set_Column_Sizing, false>},           // GRID_COLUMN_SIZING_OFF
-    {16016, Statement_Grid_Fixed_Color},                                // GRID_FIXED_COLOR
-    {10024, Statement_Grid_Write},                                      // GRID_WRITE
-    {10029, Statement_Grid_Clear},                                      // GRID_CLEAR
-    {15021, Statement_Grid_Row_Delete},                                 // GRID_ROW_DELETE
-    {15022, Statement_Grid_Row_Insert},                                 // GRID_ROW_INSERT
-    {18008, Statement_Grid_Column_Delete},                              // GRID_COLUMN_DELETE
-    {18009, Statement_Grid_Column_Insert},                              // GRID_COLUMN_INSERT
-    {9044, Statement_Grid_Save},                                        // GRID_SAVE
-    {9043, Statement_Grid_Load},                                        // GRID_LOAD
+    {8026, Statement_Grid_Row},                               // GRID_ROW
+    {11032, Statement_Grid_Column},                           // GRID_COLUMN
+    {14027, Statement_Grid_Row_Fixed},                        // GRID_ROW_FIXED
+    {17013, Statement_Grid_Column_Fixed},                     // GRID_COLUMN_FIXED
+    {15016, Statement_Grid_Row_Height},                       // GRID_ROW_HEIGHT
+    {17012, Statement_Grid_Column_Width},                     // GRID_COLUMN_WIDTH
+    {19006, Statement_Grid_One_Row_Height},                   // GRID_ONE_ROW_HEIGHT
+    {21008, Statement_Grid_One_Column_Width},                 // GRID_ONE_COLUMN_WIDTH
+    {18006, Statement_Grid_Sizing<Set_Row_Sizing, true>},     // GRID_ROW_SIZING_ON
+    {19007, Statement_Grid_Sizing<Set_Row_Sizing, false>},    // GRID_ROW_SIZING_OFF
+    {21009, Statement_Grid_Sizing<Set_Column_Sizing, true>},  // GRID_COLUMN_SIZING_ON
+    {22004, Statement_Grid_Sizing<Set_Column_Sizing, false>}, // GRID_COLUMN_SIZING_OFF
+    {16016, Statement_Grid_Fixed_Color},                      // GRID_FIXED_COLOR
+    {10024, Statement_Grid_Write},                            // GRID_WRITE
+    {10029, Statement_Grid_Clear},                            // GRID_CLEAR
+    {15021, Statement_Grid_Row_Delete},                       // GRID_ROW_DELETE
+    {15022, Statement_Grid_Row_Insert},                       // GRID_ROW_INSERT
+    {18008, Statement_Grid_Column_Delete},                    // GRID_COLUMN_DELETE
+    {18009, Statement_Grid_Column_Insert},                    // GRID_COLUMN_INSERT
+    {9044, Statement_Grid_Save},                              // GRID_SAVE
+    {9043, Statement_Grid_Load},                              // GRID_LOAD
 };
 
 } // namespace
 
-std::span<const Handler_Binding> Grid_Statement_Handlers() { return Bindings; }
+std::span<const Handler_Binding> Grid_Statement_Handlers() {
+    return Bindings;
+}
 
 } // namespace kestrilon

@@ -27,7 +27,9 @@ class Sorting_Item : public QListWidgetItem {
     bool operator<(const QListWidgetItem& other) const override { return Text_Before(text(), other.text()); }
 };
 
-QString Widget_Text(const std::string& text) { return Cp1252_To_QString(text); }
+QString Widget_Text(const std::string& text) {
+    return Cp1252_To_QString(text);
+}
 
 // A text goes into a memo with its line breaks as the editor's own.
 QString Memo_Text(const std::string& text) {
@@ -83,8 +85,8 @@ template <class Change> void Change_Combo_Items(QComboBox& combo, Change change)
 }
 
 template <class Result, class Memo_Read, class Combo_Read, class List_Read, class Lines_Read>
-Result Read_List(const Object_Component& list, Memo_Read memo_read, Combo_Read combo_read, List_Read list_read,
-                 Lines_Read lines_read) {
+Result Read_List(const Object_Component& list, Memo_Read memo_read, Combo_Read combo_read,
+                 List_Read list_read, Lines_Read lines_read) {
     if (auto* memo = qobject_cast<QPlainTextEdit*>(list.Widget.data())) return memo_read(*memo);
     if (auto* combo = qobject_cast<QComboBox*>(list.Widget.data())) return combo_read(*combo);
     if (auto* widget = qobject_cast<QListWidget*>(list.Widget.data())) return list_read(*widget);
@@ -130,8 +132,9 @@ std::string Item_Text(const Object_Component& list, int index) {
             return item ? QString_To_Cp1252(item->text()) : std::string();
         },
         [index](const std::vector<std::string>& lines) {
-            return index >= 0 && index < static_cast<int>(lines.size()) ? lines[static_cast<std::size_t>(index)]
-                                                                        : std::string();
+            return index >= 0 && index < static_cast<int>(lines.size())
+                       ? lines[static_cast<std::size_t>(index)]
+                       : std::string();
         });
 }
 
@@ -166,17 +169,20 @@ void Add_Items(Object_Component& list, const std::vector<std::string>& texts) {
     if (texts.empty()) return;
     if (auto* memo = qobject_cast<QPlainTextEdit*>(list.Widget.data())) {
         QStringList lines;
-        for (const std::string& text : texts) lines.append(Memo_Text(text));
+        for (const std::string& text : texts)
+            lines.append(Memo_Text(text));
         Insert_Memo_Lines(*memo, Memo_Count(*memo), lines);
         return;
     }
     if (auto* combo = qobject_cast<QComboBox*>(list.Widget.data())) {
         Change_Combo_Items(*combo, [&](int selected) {
-            for (const std::string& text : texts) combo->addItem(Widget_Text(text));
+            for (const std::string& text : texts)
+                combo->addItem(Widget_Text(text));
             return selected;
         });
     } else if (auto* widget = qobject_cast<QListWidget*>(list.Widget.data())) {
-        for (const std::string& text : texts) widget->addItem(new Sorting_Item(Widget_Text(text)));
+        for (const std::string& text : texts)
+            widget->addItem(new Sorting_Item(Widget_Text(text)));
     } else {
         list.Lines.insert(list.Lines.end(), texts.begin(), texts.end());
     }
@@ -227,7 +233,8 @@ void Sort_Items(Object_Component& list) {
     if (auto* combo = qobject_cast<QComboBox*>(list.Widget.data())) {
         Change_Combo_Items(*combo, [&](int selected) {
             QStringList items;
-            for (int i = 0; i < combo->count(); ++i) items.append(combo->itemText(i));
+            for (int i = 0; i < combo->count(); ++i)
+                items.append(combo->itemText(i));
             const QString selected_text = selected >= 0 ? items[selected] : QString();
             std::stable_sort(items.begin(), items.end(), Text_Before);
             combo->clear();

@@ -33,7 +33,8 @@ Object_Component* Checked_List(Run_State& run, Kind_Set kinds) {
 // The names of the font families installed, in the platform's order.
 std::vector<std::string> Font_Names() {
     std::vector<std::string> names;
-    for (const QString& family : QFontDatabase::families()) names.push_back(QString_To_Cp1252(family));
+    for (const QString& family : QFontDatabase::families())
+        names.push_back(QString_To_Cp1252(family));
     return names;
 }
 
@@ -48,7 +49,8 @@ void Statement_Item_Add(Run_State& run) {
                                         .Argument_Count = 1,
                                         .Arguments = {Text_Argument()}};
     Property_Call call;
-    if (Object_Component* list = Checked_List(run, rule, call)) Insert_Item(*list, Item_Count(*list), call.Text);
+    if (Object_Component* list = Checked_List(run, rule, call))
+        Insert_Item(*list, Item_Count(*list), call.Text);
 }
 
 // ITEM_INSERT n, i, text: item i may be 1 .. COUNT + 1 (the last appends).
@@ -127,6 +129,8 @@ constexpr Handler_Binding Bindings[] = {
 
 } // namespace
 
-std::span<const Handler_Binding> List_Statement_Handlers() { return Bindings; }
+std::span<const Handler_Binding> List_Statement_Handlers() {
+    return Bindings;
+}
 
 } // namespace kestrilon

@@ -18,12 +18,14 @@ constexpr Kind_Set Choice_Kinds = Served({Combo, List});
 constexpr Kind_Set Grid_Kinds = Served({Grid});
 
 // ITEM_READ$ of an item beyond the last one.
-constexpr Message_Pair Beyond_List_Message{"Value greater than object size",
-                                           "Valeur sup\xE9""rieure \xE0"" la taille de l'objet"};
+constexpr Message_Pair Beyond_List_Message{"Value greater than object size", "Valeur sup\xE9"
+                                                                             "rieure \xE0"
+                                                                             " la taille de l'objet"};
 
 // The object check, then the object's component; an object without one
 // fails as a kind the function does not serve.
-Object_Component* Checked_Component(Run_State& run, std::int32_t n, Kind_Set served, Function_Result& result) {
+Object_Component* Checked_Component(Run_State& run, std::int32_t n, Kind_Set served,
+                                    Function_Result& result) {
     Served_Object object;
     if (!Check_Object(run, n, served, object, result)) return nullptr;
     if (!object.Component) result.Failure = &Object_Kind_Message;
@@ -44,7 +46,8 @@ bool Grid_Line_At(Run_State& run, const Function_Value* a, Function_Result& resu
         result.Failure = &Object_Kind_Message;
         return false;
     }
-    const QPoint point = table->viewport()->mapFrom(table, rows ? QPoint(0, a[1].Integer) : QPoint(a[1].Integer, 0));
+    const QPoint point =
+        table->viewport()->mapFrom(table, rows ? QPoint(0, a[1].Integer) : QPoint(a[1].Integer, 0));
     result.Number = (rows ? table->rowAt(point.y()) : table->columnAt(point.x())) + 1;
     return true;
 }

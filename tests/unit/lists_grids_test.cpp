@@ -46,12 +46,13 @@ INSTANTIATE_TEST_SUITE_P(
                       "ITEM_INSERT 1, 4, \"D\"", Print_List},
                      "A B C D \n"},
         // SORT once: a later item goes last; SORT_ON sorts it in; SORT_OFF keeps the order.
-        Program_Case{{"DIM I%", "DLIST 1", "ITEM_ADD 1, \"B\"", "ITEM_ADD 1, \"a\"", "SORT 1", "ITEM_ADD 1, \"A\"",
-                      Print_List, "SORT_ON 1", Print_List, "ITEM_ADD 1, \"b\"", "ITEM_INSERT 1, 1, \"c\"",
-                      Print_List, "SORT_OFF 1", "ITEM_ADD 1, \"0\"", Print_List},
+        Program_Case{{"DIM I%", "DLIST 1", "ITEM_ADD 1, \"B\"", "ITEM_ADD 1, \"a\"", "SORT 1",
+                      "ITEM_ADD 1, \"A\"", Print_List, "SORT_ON 1", Print_List, "ITEM_ADD 1, \"b\"",
+                      "ITEM_INSERT 1, 1, \"c\"", Print_List, "SORT_OFF 1", "ITEM_ADD 1, \"0\"", Print_List},
                      "a B A \nA a B \nA a B b c \nA a B b c 0 \n"},
-        Program_Case{{"DIM I%", "COMBO 1", "ITEM_ADD 1, \"pear\"", "ITEM_ADD 1, \"Apple\"", "SORT 1", Print_List},
-                     "Apple pear \n"},
+        Program_Case{
+            {"DIM I%", "COMBO 1", "ITEM_ADD 1, \"pear\"", "ITEM_ADD 1, \"Apple\"", "SORT 1", Print_List},
+            "Apple pear \n"},
         // Delete moves the following items up; CLEAR empties.
         Program_Case{{"DIM I%", "LIST 1", "ITEM_ADD 1, \"A\"", "ITEM_ADD 1, \"B\"", "ITEM_ADD 1, \"C\"",
                       "ITEM_DELETE 1, 2", Print_List, "CLEAR 1", "PRINT COUNT(1)"},
@@ -70,7 +71,8 @@ INSTANTIATE_TEST_SUITE_P(
         Program_Case{{"DLIST 1", "ITEM_ADD 1, \"x\"", "ITEM_DELETE 1, 1.4"}, "|3/(158)"},
         // The kinds: FORM0 and the others raise 50; a memo does not sort.
         Program_Case{{"CLEAR 0"}, "|1/(50)"}, Program_Case{{"BUTTON 1", "ITEM_ADD 1, \"x\""}, "|2/(50)"},
-        Program_Case{{"MEMO 1", "SORT_ON 1"}, "|2/(50)"}, Program_Case{{"GRID 1", "FONT_NAMES_ADD 1"}, "|2/(50)"},
+        Program_Case{{"MEMO 1", "SORT_ON 1"}, "|2/(50)"},
+        Program_Case{{"GRID 1", "FONT_NAMES_ADD 1"}, "|2/(50)"},
         // The checks in order: object number, further arguments, existence, kind.
         Program_Case{{"ITEM_ADD 5, 1 +"}, "|1/(52)"}, Program_Case{{"ITEM_DELETE 5, 1"}, "|1/(51)"},
         Program_Case{{"ITEM_INSERT 99, 1, \"x\""}, "|1/(47)"},
@@ -80,13 +82,16 @@ INSTANTIATE_TEST_SUITE_P(
                      "|3/(52) Not correct string expression : Function call with negative or zero value"},
         Program_Case{{"DLIST 1", "PRINT ITEM_READ$(1, 1)"},
                      "|2/(52) Not correct string expression : Value greater than object size"},
-        Program_Case{{"DLIST 1", "PRINT ITEM_INDEX(1)"},
-                     "|2/(29) Not correct arithmetic expression : Not successful function for this kind of OBJECT"},
-        Program_Case{{"PRINT COUNT(0)"},
-                     "|1/(29) Not correct arithmetic expression : Not successful function for this kind of OBJECT"}));
+        Program_Case{
+            {"DLIST 1", "PRINT ITEM_INDEX(1)"},
+            "|2/(29) Not correct arithmetic expression : Not successful function for this kind of OBJECT"},
+        Program_Case{
+            {"PRINT COUNT(0)"},
+            "|1/(29) Not correct arithmetic expression : Not successful function for this kind of OBJECT"}));
 
 // Prints the cells of rows 1 .. 5, columns 1 .. 2 of grid 1.
-const std::string Print_Grid = "FOR R% = 1 TO 5 : PRINT GRID_READ$(1, R%, 1); GRID_READ$(1, R%, 2); \" \"; : NEXT R% : PRINT";
+const std::string Print_Grid =
+    "FOR R% = 1 TO 5 : PRINT GRID_READ$(1, R%, 1); GRID_READ$(1, R%, 2); \" \"; : NEXT R% : PRINT";
 const std::string Fill_Grid =
     "FOR R% = 1 TO 5 : GRID_WRITE 1, R%, 1, CHR$(48 + R%) : GRID_WRITE 1, R%, 2, CHR$(96 + R%) : NEXT R%";
 
@@ -94,16 +99,16 @@ INSTANTIATE_TEST_SUITE_P(
     Grids, Lists_And_Grids,
     ::testing::Values(
         // Deleting the last row only shrinks the grid; row 2 moves rows 3 .. 5 up.
-        Program_Case{{"DIM R%", "GRID 1", Fill_Grid, "GRID_ROW_DELETE 1, 5", Print_Grid, "GRID_ROW_DELETE 1, 2",
-                      Print_Grid},
+        Program_Case{{"DIM R%", "GRID 1", Fill_Grid, "GRID_ROW_DELETE 1, 5", Print_Grid,
+                      "GRID_ROW_DELETE 1, 2", Print_Grid},
                      "1a 2b 3c 4d  \n1a 3c 4d   \n"},
         // Inserting row 6 of 5 appends an empty row; row 2 moves the others down.
         Program_Case{{"DIM R%", "GRID 1", Fill_Grid, "GRID_ROW_INSERT 1, 6", "GRID_WRITE 1, 6, 1, \"6\"",
                       "GRID_ROW_INSERT 1, 2", Print_Grid, "PRINT GRID_READ$(1, 7, 1)"},
                      "1a  2b 3c 4d \n6\n"},
-        Program_Case{{"DIM R%", "GRID 1", Fill_Grid, "GRID_COLUMN_INSERT 1, 1", "GRID_COLUMN_DELETE 1, 3",
-                      Print_Grid},
-                     "1 2 3 4 5 \n"},
+        Program_Case{
+            {"DIM R%", "GRID 1", Fill_Grid, "GRID_COLUMN_INSERT 1, 1", "GRID_COLUMN_DELETE 1, 3", Print_Grid},
+            "1 2 3 4 5 \n"},
         // Cells beyond the grid read as empty and take no text.
         Program_Case{{"GRID 1", "GRID_WRITE 1, 9, 9, \"x\"", "GRID_ROW 1, 9", "GRID_COLUMN 1, 9",
                       "PRINT GRID_READ$(1, 9, 9); GRID_READ$(1, 0, 0); \"!\""},
@@ -119,7 +124,7 @@ INSTANTIATE_TEST_SUITE_P(
         Program_Case{{"GRID 1", "GRID_ONE_ROW_HEIGHT 1, 6, 10"}, "|2/(158)"},
         Program_Case{{"GRID 1", "GRID_FIXED_COLOR 1, 0, 256, 0"}, "|2/(75)"},
         Program_Case{{"GRID_FIXED_COLOR 5, 0, 256, 0"}, "|1/(51)"}, // existence first
-        Program_Case{{"GRID_ROW 5, 0"}, "|1/(79)"},                  // existence after
+        Program_Case{{"GRID_ROW 5, 0"}, "|1/(79)"},                 // existence after
         Program_Case{{"GRID_WRITE 5, 1, 1, 1 +"}, "|1/(51)"},
         Program_Case{{"LIST 1", "GRID_ROW 1, 3"}, "|2/(50)"},
         Program_Case{{"GRID_ROW_SIZING_ON 0"}, "|1/(50)"},
@@ -137,8 +142,9 @@ QTableWidget* Table_Of(Program_Runner& runner, int n) {
 // fewer rows than fixed ones leave the last one open.
 TEST(Grids, FixedCellsFollowTheFixedCounts) {
     Program_Runner runner;
-    ASSERT_EQ(runner.Execute({"GRID 1", "GRID_ROW_FIXED 1, 2", "GRID_FIXED_COLOR 1, 255, 0, 0", "GRID_ROW 1, 2"}),
-              "");
+    ASSERT_EQ(
+        runner.Execute({"GRID 1", "GRID_ROW_FIXED 1, 2", "GRID_FIXED_COLOR 1, 255, 0, 0", "GRID_ROW 1, 2"}),
+        "");
     QTableWidget* table = Table_Of(runner, 1);
     ASSERT_NE(table, nullptr);
     EXPECT_FALSE(table->item(0, 3)->flags() & Qt::ItemIsEditable);
@@ -182,7 +188,8 @@ void Run_Statement(Program_Runner& runner, const std::string& statement) {
 TEST(Lists, ComboKeepsItsEditText) {
     Program_Runner runner;
     EXPECT_EQ(runner.Execute({"COMBO 1", "TEXT 1, \"typed\"", "ITEM_ADD 1, \"b\"", "ITEM_INSERT 1, 1, \"a\"",
-                              "SORT_ON 1", "PRINT TEXT$(1); ITEM_INDEX(1)", "CLEAR 1", "PRINT \"[\"; TEXT$(1); \"]\""}),
+                              "SORT_ON 1", "PRINT TEXT$(1); ITEM_INDEX(1)", "CLEAR 1",
+                              "PRINT \"[\"; TEXT$(1); \"]\""}),
               "typed0\n[]\n");
 }
 
@@ -190,16 +197,17 @@ TEST(Lists, ComboKeepsItsEditText) {
 // once deleted.
 TEST(Lists, ChosenItemFollowsItsText) {
     Program_Runner runner;
-    ASSERT_EQ(runner.Execute({"COMBO 1", "ITEM_ADD 1, \"b\"", "ITEM_ADD 1, \"a\"", "LIST 2", "ITEM_ADD 2, \"b\"",
-                              "ITEM_ADD 2, \"a\""}),
+    ASSERT_EQ(runner.Execute({"COMBO 1", "ITEM_ADD 1, \"b\"", "ITEM_ADD 1, \"a\"", "LIST 2",
+                              "ITEM_ADD 2, \"b\"", "ITEM_ADD 2, \"a\""}),
               "");
     auto* combo = qobject_cast<QComboBox*>(Component_Of(runner.Run, 1)->Widget.data());
     auto* list = qobject_cast<QListWidget*>(Component_Of(runner.Run, 2)->Widget.data());
     ASSERT_TRUE(combo && list);
     combo->setCurrentIndex(0); // the user picks "b" in both
     list->setCurrentRow(0);
-    for (const char* statement : {"SORT 1", "SORT 2", "PRINT ITEM_INDEX(1); ITEM_INDEX$(1); ITEM_INDEX(2); ITEM_INDEX$(2)",
-                                  "ITEM_DELETE 1, 2", "ITEM_DELETE 2, 2", "PRINT ITEM_INDEX(1); ITEM_INDEX(2); TEXT$(1)"})
+    for (const char* statement :
+         {"SORT 1", "SORT 2", "PRINT ITEM_INDEX(1); ITEM_INDEX$(1); ITEM_INDEX(2); ITEM_INDEX$(2)",
+          "ITEM_DELETE 1, 2", "ITEM_DELETE 2, 2", "PRINT ITEM_INDEX(1); ITEM_INDEX(2); TEXT$(1)"})
         Run_Statement(runner, statement);
     EXPECT_EQ(runner.Host.Printed, "2b2b\n00b\n");
 }
@@ -207,9 +215,9 @@ TEST(Lists, ChosenItemFollowsItsText) {
 // A memo's change handler runs once for each list statement that changes its text.
 TEST(Lists, MemoChangesRunTheChangeHandler) {
     Program_Runner runner;
-    EXPECT_EQ(runner.Execute({"DIM N%", "LABEL CHANGED", "MEMO 1", "ON_CHANGE 1, CHANGED", "ITEM_ADD 1, \"x\"",
-                              "FONT_NAMES_ADD 1", "ITEM_DELETE 1, 1", "CLEAR 1", "END", "CHANGED:",
-                              "N% = N% + 1", "PRINT N%", "RETURN"}),
+    EXPECT_EQ(runner.Execute({"DIM N%", "LABEL CHANGED", "MEMO 1", "ON_CHANGE 1, CHANGED",
+                              "ITEM_ADD 1, \"x\"", "FONT_NAMES_ADD 1", "ITEM_DELETE 1, 1", "CLEAR 1", "END",
+                              "CHANGED:", "N% = N% + 1", "PRINT N%", "RETURN"}),
               "1\n2\n3\n4\n");
 }
 
@@ -236,11 +244,17 @@ TEST(Grid_Files, SaveThenLoadRestoresTheCells) {
     Temporary_Directory folder;
     const std::string path = folder.Path + "/cells.txt";
     Program_Runner runner;
-    ASSERT_EQ(runner.Execute({"DIM R%, C%", "GRID 1", "GRID_WRITE 1, 1, 1, \"r1c1\"", "GRID_WRITE 1, 1, 3, \"caf" "\xE9" "\"",
-                              "GRID_WRITE 1, 2, 2, \"x y\"", "GRID_SAVE 1, 2, 3, \"" + path + "\"", "GRID 2",
-                              "GRID_LOAD 2, \"" + path + "\"",
-                              "FOR R% = 1 TO 2 : FOR C% = 1 TO 3 : PRINT GRID_READ$(2, R%, C%); \"|\"; : NEXT C% : NEXT R%"}),
-              "r1c1||caf\xE9|" "|x y||");
+    ASSERT_EQ(
+        runner.Execute(
+            {"DIM R%, C%", "GRID 1", "GRID_WRITE 1, 1, 1, \"r1c1\"",
+             "GRID_WRITE 1, 1, 3, \"caf"
+             "\xE9"
+             "\"",
+             "GRID_WRITE 1, 2, 2, \"x y\"", "GRID_SAVE 1, 2, 3, \"" + path + "\"", "GRID 2",
+             "GRID_LOAD 2, \"" + path + "\"",
+             "FOR R% = 1 TO 2 : FOR C% = 1 TO 3 : PRINT GRID_READ$(2, R%, C%); \"|\"; : NEXT C% : NEXT R%"}),
+        "r1c1||caf\xE9|"
+        "|x y||");
     EXPECT_EQ(File_Bytes(path), "2\r\n3\r\nr1c1\r\n\r\ncaf\xE9\r\n\r\nx y\r\n\r\n");
 }
 
@@ -251,10 +265,11 @@ TEST(Grid_Files, CellsBeyondTheGrid) {
     const std::string saved = folder.Path + "/saved.txt", wide = folder.Path + "/wide.txt";
     std::ofstream(wide, std::ios::binary) << "2\n6\na\rb\r\nc\nd\ne\nf\ng\nh\ni\nj\nk\nl";
     Program_Runner runner;
-    EXPECT_EQ(runner.Execute({"GRID 1", "GRID_ROW 1, 1", "GRID_COLUMN 1, 1", "GRID_WRITE 1, 1, 1, \"x\"",
-                              "GRID_SAVE 1, 2, 2, \"" + saved + "\"", "GRID 2", "GRID_LOAD 2, \"" + wide + "\"",
-                              "PRINT GRID_READ$(2, 1, 5); GRID_READ$(2, 2, 1); GRID_READ$(2, 2, 6); \"!\""}),
-              "eg!\n");
+    EXPECT_EQ(
+        runner.Execute({"GRID 1", "GRID_ROW 1, 1", "GRID_COLUMN 1, 1", "GRID_WRITE 1, 1, 1, \"x\"",
+                        "GRID_SAVE 1, 2, 2, \"" + saved + "\"", "GRID 2", "GRID_LOAD 2, \"" + wide + "\"",
+                        "PRINT GRID_READ$(2, 1, 5); GRID_READ$(2, 2, 1); GRID_READ$(2, 2, 6); \"!\""}),
+        "eg!\n");
     EXPECT_EQ(File_Bytes(saved), "2\r\n2\r\nx\r\n\r\n\r\n\r\n");
 }
 
@@ -279,10 +294,11 @@ TEST(Grid_Files, DamagedFilesAreFaultsAndChangeNothing) {
     for (const Damaged& damaged : cases) {
         std::ofstream(path, std::ios::binary) << damaged.Bytes;
         Program_Runner runner;
-        const std::string result = runner.Execute(
-            {"LABEL CAUGHT", "ON_ERROR_GOTO CAUGHT", "GRID 1", "GRID_WRITE 1, 1, 1, \"old\"", "GRID_LOAD 1, \"" + path + "\"",
-             "CAUGHT:", "PRINT \"caught\""});
-        EXPECT_NE(result.find(damaged.Fault), std::string::npos) << damaged.Bytes.substr(0, 20) << ": " << result;
+        const std::string result =
+            runner.Execute({"LABEL CAUGHT", "ON_ERROR_GOTO CAUGHT", "GRID 1", "GRID_WRITE 1, 1, 1, \"old\"",
+                            "GRID_LOAD 1, \"" + path + "\"", "CAUGHT:", "PRINT \"caught\""});
+        EXPECT_NE(result.find(damaged.Fault), std::string::npos)
+            << damaged.Bytes.substr(0, 20) << ": " << result;
         EXPECT_EQ(result.find("caught"), std::string::npos) << result;
         EXPECT_EQ(Cell_Text(*Component_Of(runner.Run, 1), 0, 0), "old");
     }
