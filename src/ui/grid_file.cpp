@@ -67,6 +67,30 @@ bool Count_Of(const std::string& line, int& count) {
     return true;
 }
 
+Grid_File Read_Grid_File(std::istream& file, const std::string& file_name, int keep_rows, int keep_columns) {
+    Line_Reader reader(file);
+    Grid_File grid;
+    std::string line;
+    for (int* count : {&grid.Rows, &grid.Columns})
+        if (reader.Next(line, Longest_Count_Line) != Line_Read::Line || !Count_Of(line, *count))
+            Not_A_Grid_File(file_name);
+    // The file's own length bounds the work: each cell needs a line.
+    for (long long row = 0; row < grid.Rows; ++row)
+        for (long long column = 0; column < grid.Columns; ++column) {
+            const bool keep = row < keep_rows && column < keep_columns;
+            switch (reader.Next(line, Max_Built_Text_Length, keep)) {
+            case Line_Read::Line:
+                break;
+            case Line_Read::Too_Long:
+                Raise_Fault("Out of memory");
+            case Line_Read::End:
+                Raise_Fault("The grid file " + file_name + " ends before its last cell");
+            }
+            if (keep) grid.Cells.push_back({static_cast<int>(row), static_cast<int>(column), line});
+        }
+    return grid;
+}
+
 } // namespace
 
 void Save_Grid_File(const std::string& file_name, int rows, int columns,
@@ -90,29 +114,11 @@ void Save_Grid_File(const std::string& file_name, int rows, int columns,
 Grid_File Load_Grid_File(const std::string& file_name, int keep_rows, int keep_columns) {
     std::ifstream file(Cp1252_To_Utf8(file_name), std::ios::binary);
     if (!file) Raise_Fault("Cannot open the file " + file_name);
-    Line_Reader reader(file);
-    Grid_File grid;
-    std::string line;
-    for (int* count : {&grid.Rows, &grid.Columns})
-        if (reader.Next(line, Longest_Count_Line) != Line_Read::Line || !Count_Of(line, *count))
-            Not_A_Grid_File(file_name);
-    // The file's own length bounds the work: each cell needs a line.
-    for (long long row = 0; row < grid.Rows; ++row)
-        for (long long column = 0; column < grid.Columns; ++column) {
-            const bool keep = row < keep_rows && column < keep_columns;
-            switch (reader.Next(line, Max_Built_Text_Length, keep)) {
-            case Line_Read::Line:
-                break;
-            case Line_Read::Too_Long:
-                Raise_Fault("Out of memory");
-            case Line_Read::End:
-                if (file.bad()) Raise_Fault("Cannot read the file " + file_name);
-                Raise_Fault("The grid file " + file_name + " ends before its last cell");
-            }
-            if (keep) grid.Cells.push_back({static_cast<int>(row), static_cast<int>(column), line});
-        }
-    if (file.bad()) Raise_Fault("Cannot read the file " + file_name);
-    return grid;
+    try {
+        return Read_Grid_File(file, file_name, keep_rows, keep_columns);
+    } catch (const std::ios_base::failure&) { // the file's buffer reports a failed read so
+        Raise_Fault("Cannot read the file " + file_name);
+    }
 }
 
 } // namespace kestrilon

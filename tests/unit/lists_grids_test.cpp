@@ -302,7 +302,9 @@ TEST(Grid_Files, DamagedFilesAreFaultsAndChangeNothing) {
         EXPECT_EQ(result.find("caught"), std::string::npos) << result;
         EXPECT_EQ(Cell_Text(*Component_Of(runner.Run, 1), 0, 0), "old");
     }
-    Program_Runner missing, uncreated;
+    Program_Runner folder_read, missing, uncreated;
+    EXPECT_EQ(folder_read.Execute({"GRID 1", "GRID_LOAD 1, \"" + folder.Path + "\""}),
+              "|2/Cannot read the file " + folder.Path);
     EXPECT_EQ(missing.Execute({"GRID 1", "GRID_LOAD 1, \"" + folder.Path + "/missing.txt\""}),
               "|2/Cannot open the file " + folder.Path + "/missing.txt");
     EXPECT_EQ(uncreated.Execute({"GRID 1", "GRID_SAVE 1, 1, 1, \"" + folder.Path + "/no/such/folder.txt\""}),
