@@ -114,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(
                       "PRINT GRID_READ$(1, 9, 9); GRID_READ$(1, 0, 0); \"!\""},
                      "!\n"},
         Program_Case{{"DIM R%", "GRID 1", Fill_Grid, "GRID_CLEAR 1, 2, 9", Print_Grid}, "  3c 4d 5e \n"},
-        // The checks of the Part's tables and their order.
+        // The checks of the grid statements and their order.
         Program_Case{{"GRID 1", "GRID_ROW_FIXED 1, 5"}, "|2/(159)"},
         Program_Case{{"GRID 1", "GRID_COLUMN_FIXED 1, 4.6"}, "|2/(159)"},
         Program_Case{{"GRID 1", "GRID_ROW_INSERT 1, 7"}, "|2/(160)"},
