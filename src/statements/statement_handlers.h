@@ -25,5 +25,7 @@ std::span<const Handler_Binding> Function_Statement_Handlers();
 std::span<const Handler_Binding> Object_Statement_Handlers();
 std::span<const Handler_Binding> Event_Statement_Handlers();
 std::span<const Handler_Binding> Property_Statement_Handlers();
+std::span<const Handler_Binding> List_Statement_Handlers();
+std::span<const Handler_Binding> Grid_Statement_Handlers();
 
 } // namespace kestrilon

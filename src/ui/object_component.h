@@ -62,6 +62,11 @@ struct Object_Component {
     std::string Dialog_Folder;
 
     std::vector<std::string> Lines; // DLIST
+    // COMBO, LIST, DLIST: SORT_ON keeps the items in order as they arrive.
+    bool Sorted = false;
+    // GRID: the first rows and columns are fixed (headers in their own colour).
+    int Fixed_Rows = 1, Fixed_Columns = 1;
+    std::uint32_t Fixed_Colour = 0xDCDCDC; // red + 256 x green + 65536 x blue
     QImage Bitmap;                  // IMAGE: 24 bits per pixel, empty at first
     Drawing_Surface Surface;        // PICTURE
 

@@ -24,6 +24,7 @@
 #include "ui/event_receiver.h"
 #include "ui/event_routines.h"
 #include "ui/form_window.h"
+#include "ui/grid_cells.h"
 
 namespace kestrilon {
 namespace {
@@ -77,23 +78,6 @@ Form_Window& Owner_Window(Run_State& run) {
         if (Object_Component* form = Component_Of(run, target))
             if (auto* window = qobject_cast<Form_Window*>(form->Widget.data())) return *window;
     return Form0_Window(run);
-}
-
-// A string grid of 5 x 5 cells whose first row and column are fixed (grey, not editable).
-QTableWidget* New_Grid(QWidget* parent) {
-    auto* grid = new QTableWidget(5, 5, parent);
-    grid->horizontalHeader()->hide();
-    grid->verticalHeader()->hide();
-    for (int row = 0; row < 5; ++row)
-        for (int column = 0; column < 5; ++column) {
-            auto* cell = new QTableWidgetItem();
-            if (row == 0 || column == 0) {
-                cell->setFlags(Qt::ItemIsEnabled);
-                cell->setBackground(QColor(220, 220, 220));
-            }
-            grid->setItem(row, column, cell);
-        }
-    return grid;
 }
 
 QWidget* New_Control(Object_Component& component, QWidget* holder) {
@@ -156,7 +140,7 @@ QWidget* New_Control(Object_Component& component, QWidget* holder) {
         return spin;
     }
     case Kind::Grid: {
-        QTableWidget* grid = New_Grid(holder);
+        QTableWidget* grid = New_Grid_Table(component, holder);
         component.Input_Parts.emplace_back(grid->viewport());
         return grid;
     }

@@ -23,6 +23,10 @@ int Range_Error(Value_Test test, double value) {
         return value >= 0 && value <= 255 ? 0 : 75;
     case Value_Test::At_Least_One:
         return value >= 1 ? 0 : 73;
+    case Value_Test::From_One:
+        return value >= 1 ? 0 : 79;
+    case Value_Test::Whole_Positive:
+        return value > 0 && Real_To_Integer(value) > 0 ? 0 : 79;
     }
     return 0;
 }
@@ -65,6 +69,7 @@ bool Property_Applies(Run_State& run, const Property_Rule& rule, Property_Call& 
     if (rule.Early_Existence && !Defined_Object_Number(run, number, call.Number)) return false;
     std::array<double, 3> numbers{};
     if (!Further_Values(run, rule, numbers, call.Text)) return false;
+    call.Numbers = numbers;
     for (int i = 0; i < rule.Argument_Count; ++i)
         if (!rule.Arguments[static_cast<std::size_t>(i)].Is_Text)
             call.Values[static_cast<std::size_t>(i)] = Real_To_Integer(numbers[static_cast<std::size_t>(i)]);

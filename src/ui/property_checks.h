@@ -18,10 +18,12 @@ struct Run_State;
 // The range a numeric argument must lie in, tested before rounding.
 enum class Value_Test {
     Any,
-    Not_Negative, // 0 or more, else 125
-    Positive,     // above 0, else 79
-    Colour_Part,  // 0 .. 255, else 75
-    At_Least_One, // 1 or more, else 73
+    Not_Negative,   // 0 or more, else 125
+    Positive,       // above 0, else 79
+    Colour_Part,    // 0 .. 255, else 75
+    At_Least_One,   // 1 or more, else 73
+    From_One,       // 1 or more, else 79
+    Whole_Positive, // above 0, and still after rounding, else 79
 };
 
 struct Further_Argument {
@@ -60,8 +62,9 @@ constexpr Property_Rule Colour_Rule(Kind_Set acts_on, Kind_Set refused) {
 struct Property_Call {
     int Number = 0;
     int Kind = 0;
-    std::array<int, 3> Values{}; // numeric arguments, rounded, in order
-    std::string Text;            // the text argument, when there is one
+    std::array<int, 3> Values{};     // numeric arguments, rounded, in order
+    std::array<double, 3> Numbers{}; // the same before rounding
+    std::string Text;                // the text argument, when there is one
 };
 
 // Runs the checks; true when the statement is to change object call.Number

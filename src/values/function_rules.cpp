@@ -7,6 +7,7 @@
 #include "values/functions_debug.h"
 #include "values/functions_dialogs.h"
 #include "values/functions_files.h"
+#include "values/functions_lists.h"
 #include "values/functions_math.h"
 #include "values/functions_native.h"
 #include "values/functions_object_texts.h"
@@ -25,11 +26,11 @@ constexpr Function_Entry Pending(std::string_view name) { return {name, nullptr,
 constexpr Function_Entry One_Number[] = {
     {"ABS", "N", Function_Abs}, {"ACOS", "N", Function_Acos}, {"ACTIVE", "R", Function_Active}, {"ADR", "N", Function_Adr}, {"ASIN", "N", Function_Asin},
     {"ATN", "N", Function_Atn}, {"CARET_POSITION", "R", Function_Caret_Position}, {"CHECKED", "R", Function_Checked}, {"CLICKED", "R", Function_Clicked},
-    {"DOUBLE_CLICKED", "R", Function_Double_Clicked}, {"COS", "N", Function_Cos}, Pending("COUNT"), {"EVEN", "T", Function_Even}, {"EXP", "N", Function_Exp},
+    {"DOUBLE_CLICKED", "R", Function_Double_Clicked}, {"COS", "N", Function_Cos}, {"COUNT", "R", Function_Count}, {"EVEN", "T", Function_Even}, {"EXP", "N", Function_Exp},
     Pending("FILE_EOF"), Pending("FILEBIN_POS"), Pending("FILEBIN_READ"), Pending("FILEBIN_SIZE"),
     {"FRAC", "N", Function_Frac}, {"HANDLE", "R", Function_Handle}, Pending("HANDLE_CANVAS"), {"HCOS", "N", Function_Hcos}, {"HEIGHT", "R", Function_Height},
     {"HIDE", "R", Function_Hide}, {"INACTIVE", "R", Function_Inactive}, {"HSIN", "N", Function_Hsin}, {"HTAN", "N", Function_Htan}, {"INT", "N", Function_Int},
-    Pending("ITEM_INDEX"), {"LEFT", "R", Function_Left_Of_Object}, {"LOG", "N", Function_Log}, {"LOG10", "N", Function_Log10}, {"LOG2", "N", Function_Log2},
+    {"ITEM_INDEX", "W", Function_Item_Index}, {"LEFT", "R", Function_Left_Of_Object}, {"LOG", "N", Function_Log}, {"LOG10", "N", Function_Log10}, {"LOG2", "N", Function_Log2},
     {"MOUSE_LEFT_DOWN", "R", Function_Mouse_Left_Down}, {"MOUSE_LEFT_UP", "R", Function_Mouse_Left_Up}, {"MOUSE_RIGHT_DOWN", "R", Function_Mouse_Right_Down},
     {"MOUSE_RIGHT_UP", "R", Function_Mouse_Right_Up}, {"MOUSE_X_LEFT_DOWN", "R", Function_Mouse_X_Left_Down}, {"MOUSE_X_LEFT_UP", "R", Function_Mouse_X_Left_Up},
     {"MOUSE_X_POSITION", "R", Function_Mouse_X_Position}, {"MOUSE_X_RIGHT_DOWN", "R", Function_Mouse_X_Right_Down}, {"MOUSE_X_RIGHT_UP", "R", Function_Mouse_X_Right_Up},
@@ -46,8 +47,8 @@ constexpr Function_Entry One_Number[] = {
     {"WIDTH", "R", Function_Width}, {"WRAP_VALUE", "N", Function_Wrap_Value}};
 
 constexpr Function_Entry Two_Numbers[] = {
-    {"BIN_AND", "RR", Function_Bin_And}, {"BIN_OR", "RR", Function_Bin_Or}, {"BIN_XOR", "RR", Function_Bin_Xor}, Pending("GRID_X_TO_COLUMN"),
-    Pending("GRID_Y_TO_ROW"), {"MAX", "NN", Function_Max}, {"MIN", "NN", Function_Min}, {"MOD", "NN", Function_Mod},
+    {"BIN_AND", "RR", Function_Bin_And}, {"BIN_OR", "RR", Function_Bin_Or}, {"BIN_XOR", "RR", Function_Bin_Xor}, {"GRID_X_TO_COLUMN", "RR", Function_Grid_X_To_Column},
+    {"GRID_Y_TO_ROW", "RR", Function_Grid_Y_To_Row}, {"MAX", "NN", Function_Max}, {"MIN", "NN", Function_Min}, {"MOD", "NN", Function_Mod},
     Pending("O3D_ANIMATION_FRAME_COUNT"), Pending("O3D_ANIMATION_FRAME_END"),
     Pending("O3D_ANIMATION_FRAME_START"), Pending("O3D_COLLISION"), {"POWER", "NN", Function_Power}};
 
@@ -80,7 +81,7 @@ constexpr Function_Entry Text_To_Number_Functions[] = {
 
 constexpr Function_Entry Number_To_Text_Functions[] = {
     {"CAPTION$", "W", Function_Caption}, {"CHR$", "W", Function_Chr}, {"FILE_NAME$", "W", Function_File_Name}, Pending("FILE_READ$"),
-    Pending("FILE_READLN$"), {"FTESTI$", "W", Function_Ftesti}, {"FTESTR$", "N", Function_Ftestr}, {"HEX$", "W", Function_Hex_Text}, Pending("ITEM_INDEX$"),
+    Pending("FILE_READLN$"), {"FTESTI$", "W", Function_Ftesti}, {"FTESTR$", "N", Function_Ftestr}, {"HEX$", "W", Function_Hex_Text}, {"ITEM_INDEX$", "W", Function_Item_Index_Text},
     {"PARAM_VALUE$", "R", Function_Param_Value}, {"SELECT_READ$", "W", Function_Select_Read}, {"STR$", "N", Function_Str}, {"TEXT$", "W", Function_Text}};
 
 constexpr Function_Entry Text_To_Text_Functions[] = {
@@ -93,9 +94,9 @@ constexpr Function_Entry Insert_Function[] = {{"INSERT$", "TTW", Function_Insert
 constexpr Function_Entry Message_Input_Text[] = {{"MESSAGE_INPUT$", "TTT", Function_Message_Input_Text}};
 constexpr Function_Entry String_Function[] = {{"STRING$", "WT", Function_String}};
 constexpr Function_Entry Two_Numbers_To_Text[] = {Pending("FILEBIN_HEXA_READ$"), {"FTESTII$", "WW", Function_Ftestii},
-                                                  {"FTESTRR$", "NN", Function_Ftestrr}, Pending("ITEM_READ$")};
+                                                  {"FTESTRR$", "NN", Function_Ftestrr}, {"ITEM_READ$", "WW", Function_Item_Read}};
 constexpr Function_Entry Three_Numbers_To_Text[] = {{"FTESTIII$", "WWW", Function_Ftestiii}, {"FTESTRRR$", "NNN", Function_Ftestrrr},
-                                                    Pending("GRID_READ$")};
+                                                    {"GRID_READ$", "WWW", Function_Grid_Read}};
 constexpr Function_Entry Mid_Function[] = {{"MID$", "TWW", Function_Mid}};
 
 constexpr int Arguments_In(std::string_view pattern) {
