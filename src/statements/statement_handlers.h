@@ -25,5 +25,8 @@ std::span<const Handler_Binding> Function_Statement_Handlers();
 std::span<const Handler_Binding> Object_Statement_Handlers();
 std::span<const Handler_Binding> Event_Statement_Handlers();
 std::span<const Handler_Binding> Property_Statement_Handlers();
+std::span<const Handler_Binding> Drawing_Statement_Handlers();
+std::span<const Handler_Binding> Picture_Statement_Handlers();
+std::span<const Handler_Binding> Input_Statement_Handlers();
 
 } // namespace kestrilon

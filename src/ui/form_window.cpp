@@ -21,6 +21,16 @@ void Client_Area::Set_Stretched(bool stretched) {
     update();
 }
 
+void Client_Area::Set_Surface_Grows(bool grows) {
+    Grows = grows;
+    if (Grows && Surface) Surface->Ensure_Size(width(), height());
+}
+
+void Client_Area::resizeEvent(QResizeEvent* event) {
+    if (Grows && Surface) Surface->Ensure_Size(width(), height());
+    QWidget::resizeEvent(event);
+}
+
 void Client_Area::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), Background_Colour);

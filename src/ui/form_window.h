@@ -24,15 +24,20 @@ class Client_Area : public QWidget {
     Drawing_Surface* Surface_Of() const { return Surface; }
     void Set_Background(const QColor& colour);
     QColor Background() const { return Background_Colour; }
+    // A window's surface grows with the area, so that drawing reaches all of
+    // it and survives the window being made smaller and larger again.
+    void Set_Surface_Grows(bool grows);
     // A stretched picture fills the area instead of showing at its own size.
     void Set_Stretched(bool stretched);
     bool Stretched() const { return Stretch; }
 
   protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
   private:
     Drawing_Surface* Surface = nullptr;
+    bool Grows = false;
     QColor Background_Colour;
     bool Stretch = false;
 };
