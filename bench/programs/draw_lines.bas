@@ -3,6 +3,6 @@
 ' is repainted at the next event cycle, not once per line.
 DIM I%
 FOR I% = 1 TO 100000
-  2D_LINE I% MOD 600, 0, 599 - I% MOD 600, 479
+  2D_LINE MOD(I%, 600), 0, 599 - MOD(I%, 600), 479
 NEXT I%
 END

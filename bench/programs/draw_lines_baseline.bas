@@ -3,7 +3,7 @@
 ' nothing: the difference is the drawing work.
 DIM I%
 FOR I% = 1 TO 100000
-  2D_POLY_FROM I% MOD 600, 0
-  2D_POLY_FROM 599 - I% MOD 600, 479
+  2D_POLY_FROM MOD(I%, 600), 0
+  2D_POLY_FROM 599 - MOD(I%, 600), 479
 NEXT I%
 END

@@ -30,7 +30,7 @@ bool Checked_2D_Target(Run_State& run, Drawing_Target& target) {
 }
 
 void Show_Drawing(const Drawing_Target& target) {
-    if (target.Client) target.Client->update();
+    if (target.Client) target.Client->Request_Repaint();
 }
 
 } // namespace kestrilon

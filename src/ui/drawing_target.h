@@ -22,8 +22,8 @@ bool Surface_Of_Object(Run_State& run, int n, Drawing_Target& target);
 // or a PICTURE.
 bool Checked_2D_Target(Run_State& run, Drawing_Target& target);
 
-// Asks for a repaint of what was drawn. Repaints are coalesced into the next
-// event cycle, so that a statement that draws never repaints at once.
+// Asks for a repaint of what was drawn. Repaints are coalesced, at most one
+// a frame, so that a statement that draws never repaints at once.
 void Show_Drawing(const Drawing_Target& target);
 
 } // namespace kestrilon
