@@ -11,6 +11,7 @@
 #include "statements/statement_values.h"
 #include "ui/form_window.h"
 #include "ui/object_checks.h"
+#include "platform/termination_signals.h"
 #include "platform/windows1252.h"
 #include "ui/print_output.h"
 
@@ -44,6 +45,7 @@ bool Wait_For_Typed_Character(Run_State& run, std::string& typed) {
             return true;
         }
         if (run.Host->Ending()) return false;
+        Check_Termination_Request(); // a signal ends the wait and the run
         run.Host->Wait_Milliseconds(5, false);
     }
 }

@@ -171,6 +171,31 @@ TEST(Drawing_Surfaces, HatchedRectangleHasRowsOfTheBrushAndRowsLeftAsTheyWere) {
     EXPECT_GT(white_rows, green_rows);
 }
 
+// Each hatch draws lines along its direction: the brush pixels inside the
+// rectangle continue one step further that way.
+TEST(Drawing_Surfaces, HatchesRunInTheirDirections) {
+    struct Hatch {
+        const char* Statement;
+        int Dx, Dy;
+    };
+    for (const Hatch& hatch : {Hatch{"2D_FILL_HORIZONTAL", 1, 0}, Hatch{"2D_FILL_VERTICAL", 0, 1},
+                               Hatch{"2D_FILL_DIAGONAL_UP", 1, -1}, Hatch{"2D_FILL_DIAGONAL_DOWN", 1, 1}}) {
+        Program_Runner runner;
+        ASSERT_EQ(runner.Execute(On_Picture({"2D_PEN_COLOR 255, 255, 255", "2D_FILL_COLOR 0, 0, 0", hatch.Statement,
+                                             "2D_RECTANGLE 0, 0, 40, 40"})),
+                  "");
+        const QImage& image = Component_Of(runner.Run, 1)->Surface.Image;
+        int brush_pixels = 0;
+        for (int y = 5; y < 35; ++y)
+            for (int x = 5; x < 35; ++x)
+                if (image.pixel(x, y) == qRgb(0, 0, 0)) {
+                    ++brush_pixels;
+                    EXPECT_EQ(image.pixel(x + hatch.Dx, y + hatch.Dy), qRgb(0, 0, 0)) << hatch.Statement;
+                }
+        EXPECT_GT(brush_pixels, 60) << hatch.Statement;
+    }
+}
+
 TEST(Drawing_Surfaces, TheTargetChoosesTheSurfaceAndEachKeepsItsOwnPen) {
     Program_Runner runner;
     ASSERT_EQ(runner.Execute({"FORM 1", "2D_PEN_COLOR 255, 0, 0", "2D_TARGET_IS 1", "2D_LINE 0, 100, 50, 100",

@@ -166,6 +166,8 @@ TEST(Control_Input, AnEditGivesItsTextAtOnceAndAnEmptyOneChangesNothing) {
                               "TEXT 1, CHR$(34) + \"hi\" + CHR$(34)", "INPUT \"Say\"; S$", "PRINT \"/\"; S$"}),
               "15\n15\nSay/hi\n");
     EXPECT_EQ(Run_Again(runner, {"FORM 1", "INPUT_SOURCE_IS 1", "DIM A%", "A% = 4", "INPUT A%", "PRINT A%"}), "4\n");
+    EXPECT_EQ(Run_Again(runner, {"COMBO 2", "TEXT 2, \"6*7\"", "INPUT_SOURCE_IS 2", "DIM A%", "INPUT A%", "PRINT A%"}),
+              "42\n");
 }
 
 } // namespace
