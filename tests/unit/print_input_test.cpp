@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <cstdio>
 
 #include "program_runner.h"
 #include "ui/drawing_surface.h"
@@ -86,6 +87,17 @@ TEST(Print_Placement, LocateMovesThePrintPosition) {
     EXPECT_EQ(runner.Run.Print.Print_X, 0);
     EXPECT_EQ(runner.Run.Print.Print_Y, 0);
     EXPECT_FALSE(Drawn_Box(runner.Run.Form0_Surface).isValid());
+}
+
+TEST(Print_Placement, FontStatementsOnTheMainWindowChangeItsPrintedTexts) {
+    Program_Runner runner;
+    const std::string printed = runner.Execute({"PRINT TEXT_WIDTH(\"ABC\", 0)", "FONT_SIZE 0, 30",
+                                                "PRINT TEXT_WIDTH(\"ABC\", 0)", "PRINT TEXT_HEIGHT(\"ABC\", 0)"});
+    int before = 0, after = 0, height = 0;
+    ASSERT_EQ(std::sscanf(printed.c_str(), "%d\n%d\n%d", &before, &after, &height), 3) << printed;
+    EXPECT_GT(after, 2 * before);
+    EXPECT_GT(height, 30);
+    EXPECT_EQ(runner.Run.Print.Print_Y, 3 * 14); // the line step stays 14 whatever the font
 }
 
 TEST(Print_Targets, TextControlsTakeEachPrintedText) {
