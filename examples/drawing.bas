@@ -55,7 +55,7 @@ FOR I% = 0 TO 3
 NEXT I%
 2D_PEN_SOLID
 
-' A copy of the sun, pasted as a second, smaller picture of it.
+' The sun copied into an IMAGE and pasted again at the top left.
 IMAGE 2
 2D_IMAGE_COPY 2, 220, 20, 280, 80
 2D_IMAGE_PASTE 2, 10, 10
