@@ -6,6 +6,8 @@
 #include <array>
 
 #include "program_runner.h"
+#include <QEvent>
+
 #include "ui/form_window.h"
 #include "ui/picture_processing.h"
 
@@ -220,6 +222,31 @@ TEST(Drawing_Surfaces, AWindowKeepsItsDrawingThroughResizeAndRepaint) {
     ASSERT_EQ(runner.Execute({"FORM 1", "WIDTH 1, 700", "2D_TARGET_IS 1", "2D_LINE 600, 10, 650, 10", "CLS"}), "");
     form = Component_Of(runner.Run, 1);
     EXPECT_EQ(form->Surface.Image.pixelColor(620, 10), form->Client->Background());
+}
+
+// Counts the paint events a widget receives.
+class Paint_Counter : public QObject {
+  public:
+    int Paints = 0;
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++Paints;
+        return false;
+    }
+};
+
+// PRINT lets events through at every line; the window must not repaint at
+// each one, only once a frame.
+TEST(Drawing_Surfaces, StatementsThatDrawDoNotRepaintTheWindowEachTime) {
+    Program_Runner runner;
+    Form_Window& window = Form0_Window(runner.Run);
+    window.show();
+    runner.Host.On_Event_Pass = [](int) { QCoreApplication::processEvents(); };
+    Paint_Counter counter;
+    window.Client()->installEventFilter(&counter);
+    std::vector<std::string> program{"DIM I%", "FOR I% = 1 TO 400", "2D_LINE 0, I%, 300, I%", "PRINT I%", "NEXT I%"};
+    ASSERT_EQ(runner.Execute(program).substr(0, 4), "1\n2\n");
+    EXPECT_LT(counter.Paints, 200);
+    window.Client()->removeEventFilter(&counter);
 }
 
 TEST(Drawing_Surfaces, HugeCoordinatesCostNoMoreThanTheSurface) {
