@@ -136,6 +136,25 @@ INSTANTIATE_TEST_SUITE_P(
                    "|2/(29) Not correct arithmetic expression : Not successful function for this kind of OBJECT"},
         Error_Case{{"2D_LINE 0, 0, 1E20, 0"}, "|1/"}));
 
+class Canvas_Functions : public ::testing::TestWithParam<Error_Case> {};
+
+TEST_P(Canvas_Functions, AnswerForTheKindsTheyServe) {
+    Program_Runner runner;
+    const std::string result = runner.Execute(GetParam().Program);
+    EXPECT_EQ(result.substr(0, GetParam().Reported.size()), GetParam().Reported) << result;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Canvas_Functions,
+    ::testing::Values(Error_Case{{"PRINT HANDLE_CANVAS(0)"}, "65534\n"},
+                      Error_Case{{"PICTURE 1", "PRINT HANDLE_CANVAS(1) - OBJECT_INTERNAL(1)"}, "2\n"},
+                      Error_Case{{"BUTTON 1", "PRINT HANDLE_CANVAS(1)"}, "|2/(29)"},
+                      Error_Case{{"PRINT HANDLE_CANVAS(1)"}, "|1/(29) Not correct arithmetic expression : OBJECT does not exist"},
+                      Error_Case{{"LIST 1", "PRINT TEXT_WIDTH(\"\", 1)"}, "0\n"},
+                      Error_Case{{"EDIT 1", "PRINT TEXT_WIDTH(\"A\", 1)"}, "|2/(29)"},
+                      Error_Case{{"PRINT COLOR_PIXEL_GREEN(0, 5, 5)"}, "240\n"}, // the button face of FORM0
+                      Error_Case{{"PRINT COLOR_PIXEL_GREEN(0, 99999, 5)"}, "255\n"}));
+
 TEST(Picture_Processing, GammaTableHasItsKnownValues) {
     const auto& t = Gamma_Table();
     EXPECT_EQ((std::array<int, 7>{t[0], t[1], t[2], t[16], t[64], t[128], t[255]}),
