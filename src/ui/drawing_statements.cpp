@@ -45,23 +45,22 @@ const std::string& Argument_Text(const Run_State& run, int i) {
 }
 
 void Run_Drawing_Statement(Run_State& run, const Drawing_Statement& statement) {
-    std::array<double, 5> values{};
+    double values[5] = {};
     for (int i = 0; i < statement.Argument_Count; ++i) {
-        if (!Numeric_Value(run, Argument_Text(run, i), values[static_cast<std::size_t>(i)])) {
+        if (!Numeric_Value(run, Argument_Text(run, i), values[i])) {
             Raise_Error(run, 29);
             return;
         }
-        if (const int error = Range_Error(statement.Ranges[static_cast<std::size_t>(i)], values[static_cast<std::size_t>(i)])) {
+        if (const int error = Range_Error(statement.Ranges[static_cast<std::size_t>(i)], values[i])) {
             Raise_Error(run, error);
             return;
         }
     }
-    std::array<int, 5> rounded{};
-    for (int i = 0; i < statement.Argument_Count; ++i)
-        rounded[static_cast<std::size_t>(i)] = Real_To_Integer(values[static_cast<std::size_t>(i)]);
+    int rounded[5] = {};
+    for (int i = 0; i < statement.Argument_Count; ++i) rounded[i] = Real_To_Integer(values[i]);
     Drawing_Target target;
     if (!Checked_2D_Target(run, target)) return;
-    statement.Work(*target.Surface, rounded.data());
+    statement.Work(*target.Surface, rounded);
     Show_Drawing(target);
     if (statement.Lets_Events_Through) run.Host->Process_Pending_Events();
 }
@@ -83,7 +82,8 @@ constexpr Drawing_Statement Drawing_Statements[] = {
     {10001, 2, {}, [](Drawing_Surface& s, const int* v) { Draw_Line(s, s.Pen_Position, {v[0], v[1]}); }},
     {9006, 3, {}, [](Drawing_Surface& s, const int* v) { Draw_Circle(s, {v[0], v[1]}, v[2]); }},
     {12004, 4, {}, [](Drawing_Surface& s, const int* v) { Draw_Rectangle(s, {v[0], v[1]}, {v[2], v[3]}); }},
-    {12008, 3, {Colour, Colour, Colour}, [](Drawing_Surface& s, const int* v) { s.Pen.setColor(QColor(v[0], v[1], v[2])); }},
+    {12008, 3, {Colour, Colour, Colour},
+     [](Drawing_Surface& s, const int* v) { s.Pen.setColor(QColor(v[0], v[1], v[2])); }},
     {12005, 1, {Range::Pen_Width}, [](Drawing_Surface& s, const int* v) {
          s.Pen.setWidth(v[0]);
          // Wide lines end and join round, as the platform's geometric pens do.
@@ -95,7 +95,8 @@ constexpr Drawing_Statement Drawing_Statements[] = {
     {10027, 0, {}, [](Drawing_Surface& s, const int*) { Set_Pen_Style(s, Qt::DotLine); }},
     {15017, 0, {}, [](Drawing_Surface& s, const int*) { Set_Pen_Style(s, Qt::DashDotLine); }},
     {19005, 0, {}, [](Drawing_Surface& s, const int*) { Set_Pen_Style(s, Qt::DashDotDotLine); }},
-    {13001, 3, {Colour, Colour, Colour}, [](Drawing_Surface& s, const int* v) { s.Brush.setColor(QColor(v[0], v[1], v[2])); }},
+    {13001, 3, {Colour, Colour, Colour},
+     [](Drawing_Surface& s, const int* v) { s.Brush.setColor(QColor(v[0], v[1], v[2])); }},
     {10032, 0, {}, [](Drawing_Surface& s, const int*) { Set_Brush_Style(s, Qt::SolidPattern); }},
     // 2D_FILL_SOLID: the same as 2D_FILL_ON.
     {13023, 0, {}, [](Drawing_Surface& s, const int*) { Set_Brush_Style(s, Qt::SolidPattern); }},

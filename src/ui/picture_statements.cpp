@@ -73,8 +73,8 @@ void Statement_2D_Image_Copy(Run_State& run) {
     if (width == 0 || height == 0) {
         image->Bitmap = QImage();
     } else {
-        QImage copy = Copy_Surface_Rectangle(*target.Surface, QRect(c[0], c[1], static_cast<int>(width), static_cast<int>(height)),
-                                             QSize(static_cast<int>(width), static_cast<int>(height)));
+        const QSize size(static_cast<int>(width), static_cast<int>(height));
+        QImage copy = Copy_Surface_Rectangle(*target.Surface, QRect(QPoint(c[0], c[1]), size), size);
         if (copy.isNull()) Raise_Fault("2D_IMAGE_COPY: no memory for the IMAGE");
         image->Bitmap = std::move(copy);
     }

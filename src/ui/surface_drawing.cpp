@@ -152,8 +152,10 @@ void Flood_Fill(Drawing_Surface& surface, QPoint from) {
     for (int y = bounds.top(); y <= bounds.bottom(); ++y) {
         auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
         const auto* brush_row = reinterpret_cast<const QRgb*>(paint.constScanLine(y - bounds.top()));
-        for (int x = bounds.left(); x <= bounds.right(); ++x)
-            if (at(x, y) && qAlpha(brush_row[x - bounds.left()]) != 0) row[x] = brush_row[x - bounds.left()] | 0xFF000000u;
+        for (int x = bounds.left(); x <= bounds.right(); ++x) {
+            const QRgb brush = brush_row[x - bounds.left()];
+            if (at(x, y) && qAlpha(brush) != 0) row[x] = brush | 0xFF000000u;
+        }
     }
 }
 
