@@ -42,6 +42,10 @@ class Host_Services {
     // is a cancel).
     virtual bool Ask_File_Name(bool save, const std::string& filter, const std::string& folder,
                                std::string& name) = 0;
+    // Keyboard INPUT from FORM0 in console mode: the next line of standard
+    // input (the end of input reads as Enter alone). False when the keys are
+    // to be typed on the main window.
+    virtual bool Read_Keyboard_Line(std::string&) { return false; }
     // True once the application was asked to end: nothing more of the program runs.
     virtual bool Ending() const { return false; }
 };

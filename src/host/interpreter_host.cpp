@@ -108,6 +108,14 @@ void Interpreter_Host::Wait_Milliseconds(int milliseconds, bool process_events) 
     } while (timer.elapsed() <= milliseconds && Pending_Termination_Signal() == 0 && !Terminating);
 }
 
+bool Interpreter_Host::Read_Keyboard_Line(std::string& line) {
+    if (!Console) return false;
+    std::fflush(stdout); // the prompt shows before the line is read
+    Read_Console_Line(line);
+    Check_Termination_Request();
+    return true;
+}
+
 void Interpreter_Host::Echo_Print(const std::string& text, bool end_line) {
     if (!Console) return;
     Write_Console_Output(end_line ? text + "\n" : text);

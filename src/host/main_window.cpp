@@ -20,6 +20,7 @@ TForm1::TForm1(const Launch_Options& options, const std::string& executable_path
     Run_State_.Form0_Widget = this;
     Reset_Form0_Surface(Run_State_.Form0_Surface, 600, 480);
     Client()->Set_Surface(&Run_State_.Form0_Surface);
+    Client()->Set_Surface_Grows(true);
     Start_Up(options);
 }
 

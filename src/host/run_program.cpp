@@ -8,6 +8,7 @@
 #include "host/structure_tables.h"
 #include "host/trace.h"
 #include "platform/termination_signals.h"
+#include "ui/print_output.h"
 #include "statements/execute_statement.h"
 #include "ui/event_receiver.h"
 #include "ui/event_routines.h"
@@ -56,6 +57,7 @@ void Reset_Form0(Run_State& run) {
     form.setWindowTitle(QString::fromLatin1(Interpreter_Caption));
     form.Client()->Set_Background(Button_Face_Colour());
     form.Client()->Set_Surface(&run.Form0_Surface);
+    form.Client()->Set_Surface_Grows(true);
 }
 
 } // namespace
@@ -80,7 +82,7 @@ void Init_Analyseur_De_Ligne(Run_State& run) {
     Receiver_Of(run).Watch_Form0();
     Reset_System_Variable_Sources(run);
     Create_System_Variables(run);
-    run.Print = Print_State{};
+    Clear_Print(run);
     Release_Loaded_Libraries(run);
     Reset_Form0(run);
     Reset_Evaluator(run);

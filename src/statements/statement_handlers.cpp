@@ -24,11 +24,10 @@ void Statement_Not_Built(Run_State& run) {
 
 void Does_Nothing(Run_State&) {}
 
-// DLL_PROCEDURE and 2D_FILL_SOLID are recognised and have no effect; comments
-// and DATA do nothing when the flow reaches them.
+// DLL_PROCEDURE is recognised and has no effect; comments and DATA do
+// nothing when the flow reaches them.
 constexpr Handler_Binding Silent_Statements[] = {
     {13015, Does_Nothing}, // DLL_PROCEDURE
-    {13023, Does_Nothing}, // 2D_FILL_SOLID
     {3001, Does_Nothing},  // REM, '
     {4008, Does_Nothing},  // DATA
 };
@@ -41,7 +40,8 @@ struct Handler_Table {
                           Print_Statement_Handlers(), Function_Statement_Handlers(),
                           Object_Statement_Handlers(), Event_Statement_Handlers(),
                           Property_Statement_Handlers(), List_Statement_Handlers(),
-                          Grid_Statement_Handlers()})
+                          Grid_Statement_Handlers(), Drawing_Statement_Handlers(),
+                          Picture_Statement_Handlers(), Input_Statement_Handlers()})
             for (const Handler_Binding& binding : list)
                 By_Code[static_cast<std::size_t>(binding.Code)] = binding.Handler;
     }

@@ -27,5 +27,8 @@ std::span<const Handler_Binding> Event_Statement_Handlers();
 std::span<const Handler_Binding> Property_Statement_Handlers();
 std::span<const Handler_Binding> List_Statement_Handlers();
 std::span<const Handler_Binding> Grid_Statement_Handlers();
+std::span<const Handler_Binding> Drawing_Statement_Handlers();
+std::span<const Handler_Binding> Picture_Statement_Handlers();
+std::span<const Handler_Binding> Input_Statement_Handlers();
 
 } // namespace kestrilon

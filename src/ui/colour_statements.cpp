@@ -8,6 +8,7 @@
 #include "host/run_state.h"
 #include "host/statement_fault.h"
 #include "ui/form_window.h"
+#include "ui/picture_columns.h"
 #include "ui/property_statements.h"
 
 namespace kestrilon {
@@ -21,27 +22,11 @@ constexpr Kind_Set Coloured_Kinds{Scene3D, Edit,      Memo,    Combo,  Alpha,   
 // Controls whose colour is that of the field the user types or picks in.
 constexpr Kind_Set Field_Kinds{Edit, Memo, Combo, List, Spin, Grid};
 
-// One vertical line of the colour per column, with the surface's own pen
-// otherwise; the pen's colour is given back afterwards.
-void Paint_Picture(Object_Component& picture, const QColor& colour) {
-    Drawing_Surface& surface = picture.Surface;
-    const QWidget* control = picture.Widget.data();
-    if (!control || surface.Image.isNull()) return;
-    QPen pen = surface.Pen;
-    pen.setColor(colour);
-    QPainter painter(&surface.Image);
-    painter.setPen(pen);
-    // Columns beyond the surface would change nothing.
-    const int width = std::min(control->width(), surface.Image.width());
-    for (int x = 0; x < width; ++x)
-        painter.drawLine(x, 0, x, control->height());
-    painter.end();
-    if (picture.Client) picture.Client->update();
-}
-
 void Colour_Client_Area(Client_Area& client, const QColor& colour) {
-    if (Drawing_Surface* surface = client.Surface_Of(); surface && !surface->Image.isNull())
-        surface->Image.fill(colour);
+    if (Drawing_Surface* surface = client.Surface_Of()) {
+        surface->Background = colour;
+        surface->Clear();
+    }
     client.Set_Background(colour);
 }
 
@@ -69,7 +54,7 @@ void Statement_Color(Run_State& run) {
     } else if (call.Kind == Scene3D) {
         Raise_Fault("COLOR on a SCENE3D is not available in this version of the interpreter");
     } else if (call.Kind == Picture) {
-        if (component) Paint_Picture(*component, colour);
+        if (component) Paint_Picture_Columns(*component, colour);
     } else if (call.Kind == Form) {
         if (component && component->Client) Colour_Client_Area(*component->Client, colour);
     } else if (QWidget* control = Property_Widget(run, call.Number)) {

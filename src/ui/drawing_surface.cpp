@@ -8,11 +8,12 @@
 namespace kestrilon {
 
 void Drawing_Surface::Ensure_Size(int width, int height) {
-    width = std::max(width, 1);
-    height = std::max(height, 1);
+    width = std::clamp(width, 1, Largest_Window_Surface);
+    height = std::clamp(height, 1, Largest_Window_Surface);
     if (!Image.isNull() && Image.width() >= width && Image.height() >= height) return;
     QImage grown(std::max(width, Image.width()), std::max(height, Image.height()), QImage::Format_RGB32);
-    grown.fill(Brush.style() == Qt::NoBrush ? Button_Face_Colour() : Brush.color());
+    if (grown.isNull()) return; // no memory for it: the surface stays as it was
+    grown.fill(Background);
     if (!Image.isNull()) {
         QPainter painter(&grown);
         painter.drawImage(0, 0, Image);
@@ -52,7 +53,7 @@ int Drawing_Surface::Text_Width(const std::string& text) const {
 }
 
 void Drawing_Surface::Clear() {
-    if (!Image.isNull()) Image.fill(Brush.color());
+    if (!Image.isNull()) Image.fill(Background);
 }
 
 QColor Button_Face_Colour() { return QColor(240, 240, 240); }
@@ -63,6 +64,8 @@ void Reset_Form0_Surface(Drawing_Surface& surface, int width, int height) {
     surface.Font_Colour = Qt::black;
     surface.Brush = QBrush(Button_Face_Colour(), Qt::SolidPattern);
     surface.Pen = QPen(QBrush(Qt::black), 1, Qt::SolidLine);
+    surface.Pen_Position = QPoint();
+    surface.Background = Button_Face_Colour();
     surface.Image = QImage();
     surface.Ensure_Size(width, height);
 }

@@ -7,6 +7,7 @@
 #include <QFont>
 #include <QImage>
 #include <QPen>
+#include <QPoint>
 #include <string>
 
 namespace kestrilon {
@@ -17,8 +18,13 @@ struct Drawing_Surface {
     QColor Font_Colour = Qt::black; // texts are drawn in it
     QPen Pen;
     QBrush Brush;
+    QPoint Pen_Position; // where 2D_POLY_TO draws from
+    // What a window's surface shows where nothing is drawn: the colour of
+    // the area it grows into, and of CLS.
+    QColor Background = Qt::white;
 
-    // Grows the image to at least this size, keeping what is drawn.
+    // Grows the image to at least this size (up to Largest_Window_Surface
+    // each way), keeping what is drawn; new area in the background colour.
     void Ensure_Size(int width, int height);
     // Gives the image exactly this size (at least 1 x 1), keeping what is
     // drawn where the old and new areas meet; new area in the brush colour.
@@ -27,9 +33,13 @@ struct Drawing_Surface {
     // background filled with the brush when the brush is solid.
     void Draw_Text(int x, int y, const std::string& text);
     int Text_Width(const std::string& text) const;
-    // Fills the whole image with the brush colour.
+    // Fills the whole image with the background colour.
     void Clear();
 };
+
+// A window's surface grows with the window up to this size each way, so
+// that a huge window cannot take memory without bound.
+inline constexpr int Largest_Window_Surface = 8192;
 
 // The system colour of button faces, FORM0's default colour.
 QColor Button_Face_Colour();

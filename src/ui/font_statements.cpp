@@ -36,6 +36,8 @@ template <typename Change> void Change_Font(Run_State& run, const Property_Call&
         change(font);
         widget->setFont(font);
     }
+    // FORM0's texts (PRINT, TEXT_WIDTH) take the change too.
+    if (call.Number == 0) change(run.Form0_Surface.Font);
 }
 
 enum class Style { Bold, Italic, Underline, Strike };
@@ -106,6 +108,7 @@ void Statement_Font_Color(Run_State& run) {
         if (Object_Component* picture = Component_Of(run, call.Number)) picture->Surface.Font_Colour = colour;
         return;
     }
+    if (call.Number == 0) run.Form0_Surface.Font_Colour = colour; // FORM0's printed texts
     QWidget* widget = Property_Widget(run, call.Number);
     if (!widget) return;
     QPalette palette = widget->palette();

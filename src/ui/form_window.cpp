@@ -2,12 +2,19 @@
 
 #include <QCloseEvent>
 #include <QMenuBar>
+#include <QPaintEvent>
 #include <QPainter>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "ui/drawing_surface.h"
 
 namespace kestrilon {
+
+namespace {
+// About sixty repaints a second at most while a program draws.
+constexpr int Repaint_Interval_Ms = 16;
+} // namespace
 
 Client_Area::Client_Area(QWidget* parent) : QWidget(parent), Background_Colour(Button_Face_Colour()) {}
 
@@ -21,14 +28,41 @@ void Client_Area::Set_Stretched(bool stretched) {
     update();
 }
 
-void Client_Area::paintEvent(QPaintEvent*) {
+void Client_Area::Set_Surface_Grows(bool grows) {
+    Grows = grows;
+    if (Grows && Surface) Surface->Ensure_Size(width(), height());
+}
+
+void Client_Area::Request_Repaint() {
+    if (Repaint_Pending) return;
+    Repaint_Pending = true;
+    QTimer::singleShot(Repaint_Interval_Ms, this, [this] {
+        Repaint_Pending = false;
+        update();
+    });
+}
+
+void Client_Area::resizeEvent(QResizeEvent* event) {
+    if (Grows && Surface) Surface->Ensure_Size(width(), height());
+    QWidget::resizeEvent(event);
+}
+
+void Client_Area::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    painter.fillRect(rect(), Background_Colour);
-    if (Surface == nullptr || Surface->Image.isNull()) return;
-    if (Stretch)
+    if (Surface == nullptr || Surface->Image.isNull()) {
+        painter.fillRect(event->rect(), Background_Colour);
+        return;
+    }
+    if (Stretch) {
         painter.drawImage(rect(), Surface->Image);
-    else
-        painter.drawImage(0, 0, Surface->Image);
+        return;
+    }
+    // Only the part to repaint: the surface where it reaches, the
+    // background colour beyond it.
+    const QRect shown = event->rect() & Surface->Image.rect();
+    const QRegion beyond = QRegion(event->rect()) - QRegion(shown);
+    for (const QRect& part : beyond) painter.fillRect(part, Background_Colour);
+    if (!shown.isEmpty()) painter.drawImage(shown.topLeft(), Surface->Image, shown);
 }
 
 Form_Window::Form_Window(QWidget* owner) : QWidget(owner, owner ? Qt::Window : Qt::WindowFlags()) {

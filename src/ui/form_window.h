@@ -24,15 +24,25 @@ class Client_Area : public QWidget {
     Drawing_Surface* Surface_Of() const { return Surface; }
     void Set_Background(const QColor& colour);
     QColor Background() const { return Background_Colour; }
+    // A window's surface grows with the area, so that drawing reaches all of
+    // it and survives the window being made smaller and larger again.
+    void Set_Surface_Grows(bool grows);
+    // What was drawn on the surface shows at the next repaint, at most one
+    // frame later: statements that let events through at every call (PRINT)
+    // would otherwise repaint the whole area once per statement.
+    void Request_Repaint();
     // A stretched picture fills the area instead of showing at its own size.
     void Set_Stretched(bool stretched);
     bool Stretched() const { return Stretch; }
 
   protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
   private:
     Drawing_Surface* Surface = nullptr;
+    bool Grows = false;
+    bool Repaint_Pending = false;
     QColor Background_Colour;
     bool Stretch = false;
 };

@@ -176,9 +176,16 @@ std::unique_ptr<Object_Component> Create_Component(Run_State& run, int kind, int
         auto* form = new Form_Window(&owner);
         component->Widget = form;
         component->Client = form->Client();
+        // A form's drawing surface: the platform's pen and brush, shown over
+        // the client area's own colour.
+        component->Surface.Pen = QPen(QBrush(Qt::black), 1, Qt::SolidLine);
+        component->Surface.Brush = QBrush(Qt::white, Qt::SolidPattern);
+        component->Surface.Background = form->Client()->Background();
+        form->Client()->Set_Surface(&component->Surface);
         component->Input_Parts.emplace_back(form);
         component->Input_Parts.emplace_back(form->Client());
         form->setGeometry(0, 0, defaults->Width, defaults->Height);
+        form->Client()->Set_Surface_Grows(true);
         form->On_Close_Request = [&run, n] {
             Event_Close(run, n);
             return true; // a FORM hides; it stays defined

@@ -1,4 +1,9 @@
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
 #include <cmath>
+#include <string>
 
 #include "host/errors.h"
 #include "host/run_state.h"
@@ -7,7 +12,10 @@
 #include "statements/argument_splitting.h"
 #include "statements/statement_handlers.h"
 #include "statements/statement_values.h"
+#include "ui/drawing_target.h"
+#include "ui/object_checks.h"
 #include "ui/print_output.h"
+#include "platform/windows1252.h"
 
 namespace kestrilon {
 
@@ -24,23 +32,71 @@ bool Is_Text_Item(std::string_view item) {
     return false;
 }
 
-void Print_Text(Run_State& run, const std::string& text, bool stay) {
-    // Only FORM0 prints so far; another target must not print on FORM0 instead.
-    if (run.Objects.Target_Print != 0)
-        Raise_Fault("PRINT on an object other than FORM0 is not available in this version of the interpreter");
-    run.Host->Process_Pending_Events();
-    Drawing_Surface& surface = run.Form0_Surface;
-    surface.Draw_Text(static_cast<int>(std::lround(run.Print.Print_X)),
-                      static_cast<int>(std::lround(run.Print.Print_Y)), text);
-    Form0_Window(run).Client()->update();
-    run.Host->Echo_Print(text, !stay);
+namespace {
+
+// A window's text takes the window's own font and text colour; a picture's
+// keeps those its surface was given.
+void Take_Window_Text_Style(Drawing_Surface& surface, const QWidget& window) {
+    surface.Font = window.font();
+    surface.Font_Colour = window.palette().color(QPalette::WindowText);
+}
+
+// Positions far outside any surface draw nothing rather than overflow.
+bool Pixel_Position(double value, int& pixel) {
+    if (!(std::fabs(value) < 1e9)) return false;
+    pixel = static_cast<int>(std::nearbyint(value));
+    return true;
+}
+
+void Print_On_Surface(Run_State& run, const std::string& text, bool stay) {
+    run.Host->Process_Pending_Events(); // handlers run before the text is drawn
+    const int n = run.Objects.Target_Print;
+    Drawing_Target target;
+    if (!Surface_Of_Object(run, n, target))
+        Raise_Fault("PRINT: the print target " + std::to_string(n) + " has no drawing surface");
+    if (n != 0 && target.Is_Window) Take_Window_Text_Style(*target.Surface, *Component_Of(run, n)->Widget);
+    int x = 0, y = 0;
+    if (Pixel_Position(run.Print.Print_X, x) && Pixel_Position(run.Print.Print_Y, y)) {
+        target.Surface->Draw_Text(x, y, text);
+        Show_Drawing(target);
+    }
+    if (n == 0) run.Host->Echo_Print(text, !stay);
     if (stay) {
-        run.Print.Print_X += surface.Text_Width(text);
+        // The step is measured in the main window's font, whatever the target.
+        run.Print.Print_X += run.Form0_Surface.Text_Width(text);
     } else {
         run.Print.Print_X = 0;
         run.Print.Print_Y += Print_Line_Step;
     }
 }
+
+} // namespace
+
+void Print_Text(Run_State& run, const std::string& text, bool stay) {
+    const int kind = run.Objects.Target_Print == 0 ? Kind::Form0 : Kind_Of(run, run.Objects.Target_Print);
+    if (kind == Kind::Form0 || kind == Kind::Form || kind == Kind::Picture) {
+        Print_On_Surface(run, text, stay);
+        return;
+    }
+    if (kind == Kind::Scene3D)
+        Raise_Fault("PRINT on a SCENE3D is not available in this version of the interpreter");
+    Object_Component* component = Component_Of(run, run.Objects.Target_Print);
+    QWidget* control = component ? component->Widget.data() : nullptr;
+    const QString shown = Cp1252_To_QString(text);
+    if (auto* edit = qobject_cast<QLineEdit*>(control)) {
+        edit->setText(shown);
+    } else if (auto* memo = qobject_cast<QPlainTextEdit*>(control)) {
+        memo->appendPlainText(shown);
+    } else if (auto* combo = qobject_cast<QComboBox*>(control)) {
+        combo->addItem(shown);
+    } else if (auto* list = qobject_cast<QListWidget*>(control)) {
+        list->addItem(shown);
+    } else {
+        Raise_Fault("PRINT: the print target " + std::to_string(run.Objects.Target_Print) + " cannot show text");
+    }
+}
+
+void Clear_Print(Run_State& run) { run.Print = Print_State{}; }
 
 namespace {
 
@@ -55,8 +111,11 @@ void Statement_Print_List(Run_State& run) {
         const std::size_t first = rest.find_first_not_of(' ');
         rest.erase(0, first == std::string::npos ? rest.size() : first);
         const int separator = Extrait_Gauche_PRINT(rest, item);
-        const bool last = separator == 0 || (separator == 2 && rest.empty());
-        if (separator == 2 && rest.empty()) stay = true;
+        // A list that ends with a separator, comma or semicolon alike, keeps
+        // the line open after its last item.
+        const bool ends_open = separator != 0 && rest.find_first_not_of(' ') == std::string::npos;
+        const bool last = separator == 0 || ends_open;
+        if (ends_open) stay = true;
         std::string printed;
         const bool text_item = Is_Text_Item(item);
         if (!Print_Item_Text(run, item, text_item, printed)) {

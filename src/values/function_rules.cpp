@@ -6,6 +6,7 @@
 #include "values/functions_conversion.h"
 #include "values/functions_debug.h"
 #include "values/functions_dialogs.h"
+#include "values/functions_drawing.h"
 #include "values/functions_files.h"
 #include "values/functions_lists.h"
 #include "values/functions_math.h"
@@ -28,7 +29,7 @@ constexpr Function_Entry One_Number[] = {
     {"ATN", "N", Function_Atn}, {"CARET_POSITION", "R", Function_Caret_Position}, {"CHECKED", "R", Function_Checked}, {"CLICKED", "R", Function_Clicked},
     {"DOUBLE_CLICKED", "R", Function_Double_Clicked}, {"COS", "N", Function_Cos}, {"COUNT", "R", Function_Count}, {"EVEN", "T", Function_Even}, {"EXP", "N", Function_Exp},
     Pending("FILE_EOF"), Pending("FILEBIN_POS"), Pending("FILEBIN_READ"), Pending("FILEBIN_SIZE"),
-    {"FRAC", "N", Function_Frac}, {"HANDLE", "R", Function_Handle}, Pending("HANDLE_CANVAS"), {"HCOS", "N", Function_Hcos}, {"HEIGHT", "R", Function_Height},
+    {"FRAC", "N", Function_Frac}, {"HANDLE", "R", Function_Handle}, {"HANDLE_CANVAS", "R", Function_Handle_Canvas}, {"HCOS", "N", Function_Hcos}, {"HEIGHT", "R", Function_Height},
     {"HIDE", "R", Function_Hide}, {"INACTIVE", "R", Function_Inactive}, {"HSIN", "N", Function_Hsin}, {"HTAN", "N", Function_Htan}, {"INT", "N", Function_Int},
     {"ITEM_INDEX", "W", Function_Item_Index}, {"LEFT", "R", Function_Left_Of_Object}, {"LOG", "N", Function_Log}, {"LOG10", "N", Function_Log10}, {"LOG2", "N", Function_Log2},
     {"MOUSE_LEFT_DOWN", "R", Function_Mouse_Left_Down}, {"MOUSE_LEFT_UP", "R", Function_Mouse_Left_Up}, {"MOUSE_RIGHT_DOWN", "R", Function_Mouse_Right_Down},
@@ -52,8 +53,9 @@ constexpr Function_Entry Two_Numbers[] = {
     Pending("O3D_ANIMATION_FRAME_COUNT"), Pending("O3D_ANIMATION_FRAME_END"),
     Pending("O3D_ANIMATION_FRAME_START"), Pending("O3D_COLLISION"), {"POWER", "NN", Function_Power}};
 
-constexpr Function_Entry Three_Numbers[] = {Pending("COLOR_PIXEL_BLUE"), Pending("COLOR_PIXEL_GREEN"),
-                                            Pending("COLOR_PIXEL_RED"), {"CURVE_ANGLE", "NNN", Function_Curve_Value},
+constexpr Function_Entry Three_Numbers[] = {{"COLOR_PIXEL_BLUE", "RRR", Function_Color_Pixel_Blue},
+                                            {"COLOR_PIXEL_GREEN", "RRR", Function_Color_Pixel_Green},
+                                            {"COLOR_PIXEL_RED", "RRR", Function_Color_Pixel_Red}, {"CURVE_ANGLE", "NNN", Function_Curve_Value},
                                             {"CURVE_VALUE", "NNN", Function_Curve_Value}};
 
 constexpr Function_Entry One_Text[] = {
@@ -65,7 +67,8 @@ constexpr Function_Entry One_Text[] = {
 constexpr Function_Entry Two_Texts[] = {{"INSTR", "TT", Function_Instr}};
 // Text and number: the object text measures first; DLL_CALL1 has its own
 // rule later, beside the other native-library calls.
-constexpr Function_Entry Text_Measures[] = {Pending("TEXT_HEIGHT"), Pending("TEXT_WIDTH")};
+constexpr Function_Entry Text_Measures[] = {{"TEXT_HEIGHT", "TW", Function_Text_Height},
+                                           {"TEXT_WIDTH", "TW", Function_Text_Width}};
 constexpr Function_Entry Three_Texts[] = {{"MESSAGE_INPUT", "TTT", Function_Message_Input}};
 constexpr Function_Entry Two_Texts_Number[] = {{"INSTR_POS", "TTW", Function_Instr_Pos}};
 constexpr Function_Entry Dll_Call_1[] = {{"DLL_CALL1", "TW", Function_Dll_Call_1}};

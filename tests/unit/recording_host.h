@@ -33,6 +33,20 @@ class Recording_Host : public Host_Services {
     std::vector<std::string> File_Dialogs;
     std::vector<std::string> File_Answers;
 
+    // Keyboard INPUT from FORM0: when Keyboard_From_Lines is set, the lines
+    // in order, as console mode reads them (empty when they run out).
+    bool Keyboard_From_Lines = false;
+    std::vector<std::string> Keyboard_Lines;
+    bool Read_Keyboard_Line(std::string& line) override {
+        if (!Keyboard_From_Lines) return false;
+        line.clear();
+        if (!Keyboard_Lines.empty()) {
+            line = Keyboard_Lines.front();
+            Keyboard_Lines.erase(Keyboard_Lines.begin());
+        }
+        return true;
+    }
+
     void Show_Error_Box(const std::string& text) override { Boxes.push_back(text); }
     void Send_To_Editor(const std::string& text) override { Editor_Texts.push_back(text); }
     void Request_Terminate(int status) override {
