@@ -28,7 +28,9 @@ constexpr std::string_view Fixed_Patterns[] = {
     "NCN", "TCT", "LVL", "V(L)", "((L)", "(L))",
 };
 
-Pattern_Registry Build_Registry() {
+} // namespace
+
+Pattern_Registry Build_Pattern_Registry() {
     Pattern_Registry registry;
     auto add = [&registry](std::string_view text) {
         for (Pattern_Id id = 0; id < registry.Texts.size(); ++id)
@@ -66,22 +68,10 @@ Rule_Patterns Build_Rule_Patterns() {
     return ids;
 }
 
-} // namespace
-
 Pattern_Id Pattern_Registry::Id(std::string_view text) const {
     for (Pattern_Id id = 0; id < Texts.size(); ++id)
         if (Texts[id] == text) return id;
     return Texts.size(); // not reached: every searched pattern is registered
-}
-
-const Pattern_Registry& Patterns() {
-    static const Pattern_Registry registry = Build_Registry();
-    return registry;
-}
-
-const Rule_Patterns& Rule_Pattern_Ids() {
-    static const Rule_Patterns ids = Build_Rule_Patterns();
-    return ids;
 }
 
 } // namespace kestrilon

@@ -25,8 +25,6 @@ struct Pattern_Registry {
     Pattern_Id Id(std::string_view text) const; // the pattern must be registered
 };
 
-const Pattern_Registry& Patterns();
-
 // The fixed patterns of the arithmetic and logical rules.
 struct Rule_Patterns {
     Pattern_Id Division, Multiplication, Concatenation, Array_Read, Array_Read_2D;
@@ -38,6 +36,19 @@ struct Rule_Patterns {
     Pattern_Id Numeric_Comparison, Text_Comparison, Connective, Logical_Call, Logical_Nested, Logical_Closing;
 };
 
-const Rule_Patterns& Rule_Pattern_Ids();
+Pattern_Registry Build_Pattern_Registry();
+Rule_Patterns Build_Rule_Patterns();
+
+// Built on first use. Inline: the rules ask at every search, and then pay
+// only the check that the tables exist.
+inline const Pattern_Registry& Patterns() {
+    static const Pattern_Registry registry = Build_Pattern_Registry();
+    return registry;
+}
+
+inline const Rule_Patterns& Rule_Pattern_Ids() {
+    static const Rule_Patterns ids = Build_Rule_Patterns();
+    return ids;
+}
 
 } // namespace kestrilon

@@ -1,6 +1,7 @@
 #include "values/expression_rules.h"
 
 #include <charconv>
+#include <cmath>
 
 #include "host/run_state.h"
 #include "platform/virtual_addresses.h"
@@ -61,6 +62,13 @@ void Set_Number(const Run_State& run, Token& token, long double value) {
     char text[Number_Text_Capacity];
     const int length = Format_General(value, run.Decimal_Separator, text);
     token.Text.assign(text, static_cast<std::size_t>(length));
+    // A nonzero whole number below 10^15 is written as its exact digits,
+    // which read back as the same value: no need to read them.
+    if (value == std::trunc(value) && std::fabs(value) < 1e15L && value != 0.0L) {
+        token.Number = value;
+        token.Conversion = Token::Number_State::Valid;
+        return;
+    }
     token.Conversion = Text_To_Number(token.Text, run.Decimal_Separator, token.Number)
                            ? Token::Number_State::Valid
                            : Token::Number_State::Invalid;

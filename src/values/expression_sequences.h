@@ -30,7 +30,21 @@ class Vector_Sequence {
     explicit Vector_Sequence(Evaluator_State& state) : State(state) {}
 
     std::size_t Size() const { return State.Token_Types.size(); }
-    Handle Find(Pattern_Id id) const { return State.Token_Types.find(Patterns().Texts[id]); }
+    Handle Find(Pattern_Id id) const {
+        // The type letters of an ordinary expression are a few bytes: a
+        // plain scan costs less than the library's search and its calls.
+        const std::string_view pattern = Patterns().Texts[id];
+        const std::string& types = State.Token_Types;
+        const std::size_t length = pattern.size();
+        if (length > types.size()) return None;
+        for (std::size_t at = 0; at + length <= types.size(); ++at) {
+            if (types[at] != pattern[0]) continue;
+            std::size_t k = 1;
+            while (k < length && types[at + k] == pattern[k]) ++k;
+            if (k == length) return at;
+        }
+        return None;
+    }
     bool Any_Function_Name() const { return State.Token_Types.find_first_of("FW") != std::string::npos; }
     // The handle i entries from the start or from the end (i < Size()).
     Handle From_Start(std::size_t i) const { return i; }
