@@ -36,6 +36,7 @@ Pattern_Registry Build_Pattern_Registry() {
         for (Pattern_Id id = 0; id < registry.Texts.size(); ++id)
             if (registry.Texts[id] == text) return id;
         registry.Texts.push_back(text);
+        registry.Bits.push_back(Letter_Bits(text));
         const Pattern_Id id = registry.Texts.size() - 1;
         registry.By_First_Letter[static_cast<unsigned char>(text[0])].push_back(id);
         if (text.size() > registry.Longest) registry.Longest = text.size();
