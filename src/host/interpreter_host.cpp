@@ -10,6 +10,7 @@
 #include <cctype>
 #include <cstdio>
 
+#include "host/event_pass_pacing.h"
 #include "platform/editor_channel.h"
 #include "platform/termination_signals.h"
 #include "platform/windows1252.h"
@@ -62,7 +63,11 @@ void Interpreter_Host::Request_Terminate(int exit_status) {
     QCoreApplication::exit(Status);
 }
 
-void Interpreter_Host::Process_Pending_Events() { QCoreApplication::processEvents(); }
+// Paced: statements in tight loops call this, and a pass that finds nothing
+// still costs a system call.
+void Interpreter_Host::Process_Pending_Events() {
+    if (Event_Pass_Due()) QCoreApplication::processEvents();
+}
 
 int Interpreter_Host::Run_Dialog(QDialog& dialog) {
     ++Dialogs_Open;

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include "host/errors.h"
+#include "host/event_pass_pacing.h"
 #include "host/program_loader.h"
 #include "host/run_program.h"
 #include "host/run_state.h"
@@ -43,6 +44,7 @@ bool Milliseconds(Run_State& run, int& milliseconds) {
 }
 
 void Statement_Wait(Run_State& run) {
+    Want_Event_Pass_Now(); // events before the sleep, however recent the last pass
     run.Host->Process_Pending_Events();
     int milliseconds = 0;
     if (!Milliseconds(run, milliseconds)) return;
@@ -55,7 +57,10 @@ void Statement_Pause(Run_State& run) {
     run.Host->Wait_Milliseconds(milliseconds, true);
 }
 
-void Statement_Display(Run_State& run) { run.Host->Process_Pending_Events(); }
+void Statement_Display(Run_State& run) {
+    Want_Event_Pass_Now(); // the repaint happens here, however recent the last pass
+    run.Host->Process_Pending_Events();
+}
 
 void Statement_Trace_On(Run_State& run) {
     std::string name;

@@ -15,7 +15,9 @@ void Execute_Statement(Run_State& run) {
     run.Argument_4.clear();
     run.Statement_Code = 0;
     run.Statement_As_Written = run.Current_Statement;
-    run.Current_Statement = Upper_Case(run.Current_Statement);
+    // Upper-cased in place: the statement keeps its buffer from step to step.
+    for (char& c : run.Current_Statement)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
     const std::string& upper = run.Current_Statement;
     if (upper == "REM" || upper == "'") return;
 

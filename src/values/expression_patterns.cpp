@@ -28,12 +28,15 @@ constexpr std::string_view Fixed_Patterns[] = {
     "NCN", "TCT", "LVL", "V(L)", "((L)", "(L))",
 };
 
-Pattern_Registry Build_Registry() {
+} // namespace
+
+Pattern_Registry Build_Pattern_Registry() {
     Pattern_Registry registry;
     auto add = [&registry](std::string_view text) {
         for (Pattern_Id id = 0; id < registry.Texts.size(); ++id)
             if (registry.Texts[id] == text) return id;
         registry.Texts.push_back(text);
+        registry.Bits.push_back(Letter_Bits(text));
         const Pattern_Id id = registry.Texts.size() - 1;
         registry.By_First_Letter[static_cast<unsigned char>(text[0])].push_back(id);
         if (text.size() > registry.Longest) registry.Longest = text.size();
@@ -66,22 +69,10 @@ Rule_Patterns Build_Rule_Patterns() {
     return ids;
 }
 
-} // namespace
-
 Pattern_Id Pattern_Registry::Id(std::string_view text) const {
     for (Pattern_Id id = 0; id < Texts.size(); ++id)
         if (Texts[id] == text) return id;
     return Texts.size(); // not reached: every searched pattern is registered
-}
-
-const Pattern_Registry& Patterns() {
-    static const Pattern_Registry registry = Build_Registry();
-    return registry;
-}
-
-const Rule_Patterns& Rule_Pattern_Ids() {
-    static const Rule_Patterns ids = Build_Rule_Patterns();
-    return ids;
 }
 
 } // namespace kestrilon

@@ -1,6 +1,7 @@
 #include "values/expression_rules.h"
 
 #include <charconv>
+#include <cmath>
 
 #include "host/run_state.h"
 #include "platform/virtual_addresses.h"
@@ -61,6 +62,13 @@ void Set_Number(const Run_State& run, Token& token, long double value) {
     char text[Number_Text_Capacity];
     const int length = Format_General(value, run.Decimal_Separator, text);
     token.Text.assign(text, static_cast<std::size_t>(length));
+    // A nonzero whole number below 10^15 is written as its exact digits,
+    // which read back as the same value: no need to read them.
+    if (value == std::trunc(value) && std::fabs(value) < 1e15L && value != 0.0L) {
+        token.Number = value;
+        token.Conversion = Token::Number_State::Valid;
+        return;
+    }
     token.Conversion = Text_To_Number(token.Text, run.Decimal_Separator, token.Number)
                            ? Token::Number_State::Valid
                            : Token::Number_State::Invalid;
@@ -122,6 +130,8 @@ void Multiplication_Rule(Run_State& run, Sequence& s) {
 template <class Sequence>
 typename Sequence::Handle Additive_Pair(Sequence& s, char op, bool& inverted) {
     inverted = false;
+    // Every place below holds the pair "N op N"; most passes find none.
+    if (!s.May_Hold_Pair(op)) return Sequence::None;
     const char pair_text[3] = {'N', op, 'N'};
     const std::string_view pair(pair_text, 3);
     const std::size_t n = s.Size();
@@ -164,9 +174,15 @@ void Additive_Rule(Run_State& run, Sequence& s, char op) {
 template <class Sequence>
 void Function_Rules_Pass(Run_State& run, Sequence& s) {
     const auto rules = Function_Rules();
+    const Pattern_Registry& registry = Patterns();
+    // Most signatures hold a letter the expression lacks: skip their search.
+    // A rewrite may bring a letter in, so the letters are taken again after it.
+    std::uint64_t present = s.Letters_Present();
     for (std::size_t r = 0; r < rules.size(); ++r) {
         const Function_Rule& rule = rules[r];
-        const auto p = s.Find(Patterns().Function_Patterns[r]);
+        const Pattern_Id pattern = registry.Function_Patterns[r];
+        if ((registry.Bits[pattern] & ~present) != 0) continue;
+        const auto p = s.Find(pattern);
         if (p == Sequence::None) continue;
         const Function_Entry* entry = Find_Function(rule, s.Token(p).Text);
         if (!entry) continue;
@@ -177,10 +193,13 @@ void Function_Rules_Pass(Run_State& run, Sequence& s) {
             arguments[i].Number = token.Conversion == Token::Number_State::Valid ? &token.Number : nullptr;
         }
         Function_Result result;
-        if (!Call_Function(run, *entry, arguments, result)) continue;
+        const bool called = Call_Function(run, *entry, arguments, result);
+        present = s.Letters_Present(); // whatever the call did to the entries
+        if (!called) continue;
         if (rule.Result_Type == 'N') Set_Number(run, s.Token(p), result.Number);
         else Set_Text(s.Token(p), result.Text);
         s.Collapse(p, rule.Pattern.size(), rule.Result_Type);
+        present = s.Letters_Present();
     }
 }
 

@@ -14,6 +14,7 @@
 // in n log n.
 #include <bitset>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -30,8 +31,32 @@ class Vector_Sequence {
     explicit Vector_Sequence(Evaluator_State& state) : State(state) {}
 
     std::size_t Size() const { return State.Token_Types.size(); }
-    Handle Find(Pattern_Id id) const { return State.Token_Types.find(Patterns().Texts[id]); }
+    Handle Find(Pattern_Id id) const {
+        // The type letters of an ordinary expression are a few bytes: a
+        // plain scan costs less than the library's search and its calls.
+        const std::string_view pattern = Patterns().Texts[id];
+        const std::string& types = State.Token_Types;
+        const std::size_t length = pattern.size();
+        if (length > types.size()) return None;
+        for (std::size_t at = 0; at + length <= types.size(); ++at) {
+            if (types[at] != pattern[0]) continue;
+            std::size_t k = 1;
+            while (k < length && types[at + k] == pattern[k]) ++k;
+            if (k == length) return at;
+        }
+        return None;
+    }
     bool Any_Function_Name() const { return State.Token_Types.find_first_of("FW") != std::string::npos; }
+    // Letter_Bits of the whole type string.
+    std::uint64_t Letters_Present() const { return Letter_Bits(State.Token_Types); }
+    // False only when no number follows a number through op ("N+N"): then
+    // no addition or subtraction can apply.
+    bool May_Hold_Pair(char op) const {
+        const std::string& types = State.Token_Types;
+        for (std::size_t at = 0; at + 2 < types.size(); ++at)
+            if (types[at + 1] == op && types[at] == 'N' && types[at + 2] == 'N') return true;
+        return false;
+    }
     // The handle i entries from the start or from the end (i < Size()).
     Handle From_Start(std::size_t i) const { return i; }
     Handle From_End(std::size_t i) const { return Size() - 1 - i; }
@@ -64,6 +89,8 @@ class Indexed_Sequence {
     std::size_t Size() const { return Live; }
     Handle Find(Pattern_Id id);
     bool Any_Function_Name() const { return true; }
+    bool May_Hold_Pair(char) const { return true; }
+    std::uint64_t Letters_Present() const { return ~std::uint64_t{0}; }
     Handle From_Start(std::size_t i) const;
     Handle From_End(std::size_t i) const;
     Handle Next(Handle h, std::size_t steps) const;

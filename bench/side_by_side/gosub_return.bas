@@ -1,0 +1,11 @@
+' A subroutine entered and left: GOSUB and RETURN
+DIM I%, S%
+LABEL ADD_STEP
+FOR I% = 1 TO 200000
+  GOSUB ADD_STEP
+NEXT I%
+PRINT S%
+END
+ADD_STEP:
+S% = S% + 2
+RETURN

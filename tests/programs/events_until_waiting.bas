@@ -1,0 +1,13 @@
+' A click reaches its handler while a REPEAT ... UNTIL loop waits for it
+DIM CLICKS%, TURNS%
+LABEL CLICKED
+BUTTON 1
+ON_CLICK 1, CLICKED
+REPEAT
+  TURNS% = TURNS% + 1
+UNTIL CLICKS% > 0
+PRINT "seen by UNTIL: "; CLICKS%
+END
+CLICKED:
+CLICKS% = CLICKS% + 1
+RETURN
