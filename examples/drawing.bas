@@ -1,5 +1,6 @@
 ' KESTRILON demo: a small landscape drawn with the 2D statements on a
-' picture, a caption printed beside it, and the picture processed.
+' picture, a caption printed beside it, the picture processed, and a grid
+' of the sun's colour along one row of pixels.
 DIM I%, X%, Y%
 PICTURE 1
 LEFT 1, 20
@@ -68,4 +69,25 @@ PRINT "drawn with 2D statements"
 PRINT_LOCATE 360, 80
 PRINT "sun pixel: "; COLOR_PIXEL_RED(1, 250, 50); ","; COLOR_PIXEL_GREEN(1, 250, 50); ","; COLOR_PIXEL_BLUE(1, 250, 50)
 BRIGHTNESS 1, 10
+
+' A grid: the red, green and blue of every 40th pixel across the sun's row.
+GRID 3
+LEFT 3, 20
+TOP 3, 280
+WIDTH 3, 560
+HEIGHT 3, 120
+GRID_ROW 3, 4
+GRID_COLUMN 3, 9
+GRID_WRITE 3, 2, 1, "red"
+GRID_WRITE 3, 3, 1, "green"
+GRID_WRITE 3, 4, 1, "blue"
+FOR I% = 2 TO 9
+    X% = (I% - 2) * 40 + 10
+    GRID_WRITE 3, 1, I%, "x=" + STR$(X%)
+    GRID_WRITE 3, 2, I%, STR$(COLOR_PIXEL_RED(1, X%, 50))
+    GRID_WRITE 3, 3, I%, STR$(COLOR_PIXEL_GREEN(1, X%, 50))
+    GRID_WRITE 3, 4, I%, STR$(COLOR_PIXEL_BLUE(1, X%, 50))
+NEXT I%
+PRINT_LOCATE 360, 100
+PRINT "grid cell (2,7): "; GRID_READ$(3, 2, 7)
 END

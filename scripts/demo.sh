@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Sets everything up, then runs the demo programs: the controls demo in a
-# window when a display is there; otherwise both in console mode, the
-# controls demo with a script of user actions and a screenshot of its window
+# window when a display is there; otherwise all of them in console mode: the
+# drawing demo with a screenshot (docs/images/drawing.png), the controls demo
+# with a script of user actions and a screenshot of its window
 # (docs/images/demo.png).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -12,4 +13,6 @@ fi
 build/kestrilon --console examples/demo.bas
 echo
 mkdir -p docs/images
+build/kestrilon --console --screenshot docs/images/drawing.png examples/drawing.bas
+echo
 exec build/kestrilon --console --events examples/controls.events --screenshot docs/images/demo.png examples/controls.bas
