@@ -9,6 +9,8 @@
 #include "host/launch_options.h"
 #include "host/main_window.h"
 #include "host/run_program.h"
+#include "host/run_state.h"
+#include "services/file_tables.h"
 #include "platform/termination_signals.h"
 
 namespace kestrilon {
@@ -79,7 +81,15 @@ int Run_Application(int argc, char** argv) {
                      [&main_window] { On_Termination_Wake(main_window); });
     TForm2 start_window(main_window);
     const int status = QApplication::exec();
-    return main_window.Host().Terminate_Requested() ? main_window.Host().Exit_Status() : status;
+    int exit_status = main_window.Host().Terminate_Requested() ? main_window.Host().Exit_Status() : status;
+    // However the run ended, the files it left open are written and closed;
+    // output that cannot be written is reported, never dropped silently.
+    std::string failure;
+    if (!Close_All_Files(main_window.Run().Files, failure)) {
+        main_window.Host().Show_Error_Box(failure);
+        if (exit_status == 0) exit_status = 1;
+    }
+    return exit_status;
 }
 
 } // namespace kestrilon

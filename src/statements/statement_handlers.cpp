@@ -40,7 +40,9 @@ struct Handler_Table {
                           Control_Flow_Handlers(), Declaration_Handlers(), Sub_Statement_Handlers(),
                           Print_Statement_Handlers(), Function_Statement_Handlers(),
                           Object_Statement_Handlers(), Event_Statement_Handlers(),
-                          Property_Statement_Handlers()})
+                          Property_Statement_Handlers(), Text_File_Statement_Handlers(),
+                          Binary_File_Statement_Handlers(), Object_File_Statement_Handlers(),
+                          File_System_Statement_Handlers()})
             for (const Handler_Binding& binding : list)
                 By_Code[static_cast<std::size_t>(binding.Code)] = binding.Handler;
     }

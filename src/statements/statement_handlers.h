@@ -25,5 +25,9 @@ std::span<const Handler_Binding> Function_Statement_Handlers();
 std::span<const Handler_Binding> Object_Statement_Handlers();
 std::span<const Handler_Binding> Event_Statement_Handlers();
 std::span<const Handler_Binding> Property_Statement_Handlers();
+std::span<const Handler_Binding> Text_File_Statement_Handlers();
+std::span<const Handler_Binding> Binary_File_Statement_Handlers();
+std::span<const Handler_Binding> Object_File_Statement_Handlers();
+std::span<const Handler_Binding> File_System_Statement_Handlers();
 
 } // namespace kestrilon
