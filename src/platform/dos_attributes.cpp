@@ -54,7 +54,8 @@ bool Set_Read_Only(const std::string& path, bool read_only) {
     struct stat status {};
     if (stat(path.c_str(), &status) != 0) return false;
     const mode_t permissions = status.st_mode & 07777;
-    const mode_t changed = read_only ? permissions & ~mode_t{S_IWUSR | S_IWGRP | S_IWOTH} : permissions | S_IWUSR;
+    const mode_t changed =
+        read_only ? permissions & ~mode_t{S_IWUSR | S_IWGRP | S_IWOTH} : permissions | S_IWUSR;
     return chmod(path.c_str(), changed) == 0;
 }
 

@@ -20,9 +20,13 @@ namespace {
 constexpr auto Binary = File_Table_Kind::Binary;
 constexpr int Most_Hexadecimal_Bytes = 2000;
 
-template <File_Opening How> void Statement_Filebin_Open(Run_State& run) { Open_File_Statement(run, Binary, How); }
+template <File_Opening How> void Statement_Filebin_Open(Run_State& run) {
+    Open_File_Statement(run, Binary, How);
+}
 
-void Statement_Filebin_Close(Run_State& run) { Close_File_Statement(run, Binary); }
+void Statement_Filebin_Close(Run_State& run) {
+    Close_File_Statement(run, Binary);
+}
 
 // Exactly count bytes, or none: at the end of the file the position stays
 // and error 63 is raised.
@@ -243,6 +247,8 @@ constexpr Handler_Binding Bindings[] = {
 
 } // namespace
 
-std::span<const Handler_Binding> Binary_File_Statement_Handlers() { return Bindings; }
+std::span<const Handler_Binding> Binary_File_Statement_Handlers() {
+    return Bindings;
+}
 
 } // namespace kestrilon

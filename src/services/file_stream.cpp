@@ -17,10 +17,14 @@ constexpr std::size_t Buffer_Size = 64 * 1024;
 
 int Open_Flags(File_Opening how) {
     switch (how) {
-    case File_Opening::Read: return O_RDONLY;
-    case File_Opening::Create: return O_WRONLY | O_CREAT | O_TRUNC;
-    case File_Opening::Append: return O_WRONLY | O_APPEND;
-    case File_Opening::Write_Keep: return O_WRONLY | O_CREAT;
+    case File_Opening::Read:
+        return O_RDONLY;
+    case File_Opening::Create:
+        return O_WRONLY | O_CREAT | O_TRUNC;
+    case File_Opening::Append:
+        return O_WRONLY | O_APPEND;
+    case File_Opening::Write_Keep:
+        return O_WRONLY | O_CREAT;
     }
     return O_RDONLY;
 }
@@ -32,7 +36,8 @@ File_Stream::~File_Stream() {
     Close(ignored);
 }
 
-bool File_Stream::Open(const std::string& path, const std::string& name, File_Opening how, std::string& error) {
+bool File_Stream::Open(const std::string& path, const std::string& name, File_Opening how,
+                       std::string& error) {
     Name = name;
     Writing = how != File_Opening::Read;
     if (path.empty()) {
@@ -169,7 +174,9 @@ std::string File_Stream::Read_Line(bool move_past_end) {
     return line;
 }
 
-bool File_Stream::At_End() { return Start == End && !Fill(); }
+bool File_Stream::At_End() {
+    return Start == End && !Fill();
+}
 
 std::size_t File_Stream::Read(char* out, std::size_t count) {
     std::size_t done = 0;
@@ -207,7 +214,9 @@ bool File_Stream::Read_Exactly(char* out, std::size_t count) {
     return false;
 }
 
-std::uint64_t File_Stream::Position() const { return Buffer_Offset + (Writing ? End : Start); }
+std::uint64_t File_Stream::Position() const {
+    return Buffer_Offset + (Writing ? End : Start);
+}
 
 void File_Stream::Seek(std::uint64_t position) {
     if (Writing) Flush();

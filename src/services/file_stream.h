@@ -59,7 +59,7 @@ class File_Stream {
     std::uint64_t Size();
 
   private:
-    bool Fill();                 // reads more input after End; false at the end of the file
+    bool Fill(); // reads more input after End; false at the end of the file
     // Index in Buffer of the LF that ends the current line; End when the
     // file ends first.
     std::size_t Line_End();
@@ -68,14 +68,14 @@ class File_Stream {
 
     int Descriptor = -1;
     bool Writing = false;
-    bool Output_Lost = false;   // a write failed and was reported
+    bool Output_Lost = false; // a write failed and was reported
     std::string Name;
     // Reading: the file's bytes from Buffer_Offset on; Start is the position.
     // Writing: Buffer[0, End) waits to be written at Buffer_Offset.
     std::vector<char> Buffer;
     std::size_t Start = 0, End = 0;
     std::uint64_t Buffer_Offset = 0;
-    bool Input_Ended = false;   // the last read found the end of the file
+    bool Input_Ended = false; // the last read found the end of the file
 };
 
 } // namespace kestrilon

@@ -64,9 +64,14 @@ void Statement_File_Copy(Run_State& run) {
         return;
     }
     switch (Copy_File(source, destination)) {
-    case Copy_Result::Copied: return;
-    case Copy_Result::Source_Missing: Raise_Error(run, 93); return;
-    case Copy_Result::Failed: Raise_Error(run, 113); return;
+    case Copy_Result::Copied:
+        return;
+    case Copy_Result::Source_Missing:
+        Raise_Error(run, 93);
+        return;
+    case Copy_Result::Failed:
+        Raise_Error(run, 113);
+        return;
     }
 }
 
@@ -166,7 +171,9 @@ void Statement_Dir_Remove(Run_State& run) {
     if (path.empty() || ::rmdir(path.c_str()) != 0) Raise_Error(run, 139);
 }
 
-void Statement_File_Find_Close(Run_State& run) { run.Files.File_Search = File_Find_State{}; }
+void Statement_File_Find_Close(Run_State& run) {
+    run.Files.File_Search = File_Find_State{};
+}
 
 using namespace Dos_Attribute;
 
@@ -191,6 +198,8 @@ constexpr Handler_Binding Bindings[] = {
 
 } // namespace
 
-std::span<const Handler_Binding> File_System_Statement_Handlers() { return Bindings; }
+std::span<const Handler_Binding> File_System_Statement_Handlers() {
+    return Bindings;
+}
 
 } // namespace kestrilon

@@ -27,7 +27,8 @@ bool Name_In_Use(const File_Slots& open_slots, const std::string& name) {
 // Closes the slots above the capacity; false with the first failure.
 bool Close_Slots_Above(File_Slots& open_slots, int capacity, std::string& failure) {
     bool ok = true;
-    for (auto slot = open_slots.upper_bound(capacity); slot != open_slots.end(); slot = open_slots.erase(slot)) {
+    for (auto slot = open_slots.upper_bound(capacity); slot != open_slots.end();
+         slot = open_slots.erase(slot)) {
         std::string error;
         if (slot->second.Stream->Close(error)) continue;
         if (failure.empty()) failure = error;
@@ -56,7 +57,8 @@ File_Slot* Check_File_Slot(Run_State& run, File_Table_Kind table, int n, Slot_Us
     return slot;
 }
 
-File_Slot* Check_File_Number(Run_State& run, File_Table_Kind table, std::string_view number_text, Slot_Use use) {
+File_Slot* Check_File_Number(Run_State& run, File_Table_Kind table, std::string_view number_text,
+                             Slot_Use use) {
     double value = 0;
     if (!Numeric_Value(run, number_text, value)) {
         Raise_Error(run, 55);

@@ -55,7 +55,8 @@ int File_Slot_Error(File_State& files, File_Table_Kind table, int n, Slot_Use us
 // The file number check of the statements: evaluates the number text (55),
 // rounds it, then the tests above. Raises the error and answers null when
 // one fails.
-File_Slot* Check_File_Number(Run_State& run, File_Table_Kind table, std::string_view number_text, Slot_Use use);
+File_Slot* Check_File_Number(Run_State& run, File_Table_Kind table, std::string_view number_text,
+                             Slot_Use use);
 // The tests alone, raising the error, for a number already evaluated and rounded.
 File_Slot* Check_File_Slot(Run_State& run, File_Table_Kind table, int n, Slot_Use use);
 

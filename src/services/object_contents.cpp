@@ -16,14 +16,16 @@ namespace {
 QStringList To_QStrings(const std::vector<std::string>& lines) {
     QStringList list;
     list.reserve(static_cast<qsizetype>(lines.size()));
-    for (const std::string& line : lines) list.append(Cp1252_To_QString(line));
+    for (const std::string& line : lines)
+        list.append(Cp1252_To_QString(line));
     return list;
 }
 
 std::vector<std::string> From_QStrings(const QStringList& list) {
     std::vector<std::string> lines;
     lines.reserve(static_cast<std::size_t>(list.size()));
-    for (const QString& line : list) lines.push_back(QString_To_Cp1252(line));
+    for (const QString& line : list)
+        lines.push_back(QString_To_Cp1252(line));
     return lines;
 }
 
@@ -62,15 +64,18 @@ std::vector<std::string> Split_Content_Lines(std::string_view bytes) {
 std::vector<std::string> Object_Lines(const Object_Component& component) {
     if (component.Kind == Kind::Dlist) return component.Lines;
     QWidget* widget = component.Widget;
-    if (const auto* memo = qobject_cast<const QPlainTextEdit*>(widget)) return From_QStrings(Memo_Lines(*memo));
+    if (const auto* memo = qobject_cast<const QPlainTextEdit*>(widget))
+        return From_QStrings(Memo_Lines(*memo));
     if (const auto* combo = qobject_cast<const QComboBox*>(widget)) {
         QStringList items;
-        for (int i = 0; i < combo->count(); ++i) items.append(combo->itemText(i));
+        for (int i = 0; i < combo->count(); ++i)
+            items.append(combo->itemText(i));
         return From_QStrings(items);
     }
     if (const auto* list = qobject_cast<const QListWidget*>(widget)) {
         QStringList items;
-        for (int i = 0; i < list->count(); ++i) items.append(list->item(i)->text());
+        for (int i = 0; i < list->count(); ++i)
+            items.append(list->item(i)->text());
         return From_QStrings(items);
     }
     return {};

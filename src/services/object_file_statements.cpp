@@ -104,7 +104,8 @@ bool Load_Picture(const Object_File& target) {
     const bool jpeg = Upper_Extension_Is(target.Name, ".JPG");
     std::string bytes;
     bool from_resource = false;
-    if (!Read_Resource_First(target.Name, jpeg ? Resource_Type_Jpeg : Resource_Type_Bitmap, bytes, from_resource))
+    if (!Read_Resource_First(target.Name, jpeg ? Resource_Type_Jpeg : Resource_Type_Bitmap, bytes,
+                             from_resource))
         return false;
     const QImage loaded = QImage::fromData(reinterpret_cast<const uchar*>(bytes.data()),
                                            static_cast<int>(bytes.size()), jpeg ? "jpg" : "bmp");
@@ -139,13 +140,15 @@ bool Load_Bitmap(const Object_File& target) {
 void Statement_File_Load(Run_State& run) {
     Object_File target;
     if (!Object_And_File(run, Load_Kinds, target)) return;
-    if (target.Kind == Picture && !Upper_Extension_Is(target.Name, ".BMP") && !Upper_Extension_Is(target.Name, ".JPG")) {
+    if (target.Kind == Picture && !Upper_Extension_Is(target.Name, ".BMP") &&
+        !Upper_Extension_Is(target.Name, ".JPG")) {
         Raise_Error(run, 140);
         return;
     }
     if (target.Kind == Sound || target.Kind == Movie || target.Kind == Scene2D) {
         const char* kind = target.Kind == Sound ? "SOUND" : target.Kind == Movie ? "MOVIE" : "SCENE2D";
-        Raise_Fault(std::string("FILE_LOAD of a ") + kind + " is not available in this version of the interpreter");
+        Raise_Fault(std::string("FILE_LOAD of a ") + kind +
+                    " is not available in this version of the interpreter");
     }
     bool loaded = false;
     if (Line_Kinds.Has(target.Kind))
@@ -207,6 +210,8 @@ constexpr Handler_Binding Bindings[] = {
 
 } // namespace
 
-std::span<const Handler_Binding> Object_File_Statement_Handlers() { return Bindings; }
+std::span<const Handler_Binding> Object_File_Statement_Handlers() {
+    return Bindings;
+}
 
 } // namespace kestrilon

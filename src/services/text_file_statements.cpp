@@ -20,9 +20,13 @@ namespace {
 constexpr auto Text = File_Table_Kind::Text;
 constexpr char End_Of_File_Character = 26;
 
-template <File_Opening How> void Statement_File_Open(Run_State& run) { Open_File_Statement(run, Text, How); }
+template <File_Opening How> void Statement_File_Open(Run_State& run) {
+    Open_File_Statement(run, Text, How);
+}
 
-void Statement_File_Close(Run_State& run) { Close_File_Statement(run, Text); }
+void Statement_File_Close(Run_State& run) {
+    Close_File_Statement(run, Text);
+}
 
 void Write_Text(Run_State& run, bool whole_line) {
     File_Slot* slot = Check_File_Number(run, Text, run.Argument_1, Slot_Use::Writing);
@@ -42,8 +46,12 @@ void Write_Text(Run_State& run, bool whole_line) {
     }
 }
 
-void Statement_File_Write(Run_State& run) { Write_Text(run, false); }
-void Statement_File_Writeln(Run_State& run) { Write_Text(run, true); }
+void Statement_File_Write(Run_State& run) {
+    Write_Text(run, false);
+}
+void Statement_File_Writeln(Run_State& run) {
+    Write_Text(run, true);
+}
 
 // A text read from a file into a variable of any kind: numbers must convert
 // entirely, else error 48 and the variable keeps its value.
@@ -80,8 +88,12 @@ void Read_Line(Run_State& run, bool move_past) {
     Store_Read_Text(run, target, slot->Stream->Read_Line(move_past));
 }
 
-void Statement_File_Read(Run_State& run) { Read_Line(run, false); }
-void Statement_File_Readln(Run_State& run) { Read_Line(run, true); }
+void Statement_File_Read(Run_State& run) {
+    Read_Line(run, false);
+}
+void Statement_File_Readln(Run_State& run) {
+    Read_Line(run, true);
+}
 
 // A count of characters: an arithmetic expression (29), at least 1 before
 // rounding (79).
@@ -175,6 +187,8 @@ constexpr Handler_Binding Bindings[] = {
 
 } // namespace
 
-std::span<const Handler_Binding> Text_File_Statement_Handlers() { return Bindings; }
+std::span<const Handler_Binding> Text_File_Statement_Handlers() {
+    return Bindings;
+}
 
 } // namespace kestrilon

@@ -43,7 +43,8 @@ TEST_F(File_System, Each_Refusal_Has_Its_Error) {
         {"FILE_HIDE_OFF \"/dev/null\"", ""},
         {"FILE_HIDE \"@/missing\"", ""},
     };
-    for (const Case& c : cases) EXPECT_EQ(Run({Expand(c.statement)}), Expand(c.outcome)) << c.statement;
+    for (const Case& c : cases)
+        EXPECT_EQ(Run({Expand(c.statement)}), Expand(c.outcome)) << c.statement;
     EXPECT_EQ(Content("a"), "A");
     EXPECT_EQ(Content("b"), "B");
     EXPECT_EQ(Run({"PRINT FILE_EXISTS(\"@/c\")"}), "0\n");
@@ -52,9 +53,10 @@ TEST_F(File_System, Each_Refusal_Has_Its_Error) {
 TEST_F(File_System, Copy_Move_Rename_And_Delete_Keep_The_Content) {
     Make("a", "content");
     ASSERT_EQ(mkdir(Path("dir").c_str(), 0777), 0);
-    EXPECT_EQ(Run({"FILE_COPY \"@/a\", \"@/b\"", "FILE_MOVE \"@/b\", \"@/dir\\c\"", "FILE_RENAME \"@/dir/c\", \"@/d\"",
-                   "FILE_COPY \"@/d\", \"@/e\"", "FILE_DELETE \"@/d\"",
-                   "PRINT FILE_EXISTS(\"@/a\"); FILE_EXISTS(\"@/b\"); FILE_EXISTS(\"@/dir/c\"); FILE_EXISTS(\"@/d\")"}),
+    EXPECT_EQ(Run({"FILE_COPY \"@/a\", \"@/b\"", "FILE_MOVE \"@/b\", \"@/dir\\c\"",
+                   "FILE_RENAME \"@/dir/c\", \"@/d\"", "FILE_COPY \"@/d\", \"@/e\"", "FILE_DELETE \"@/d\"",
+                   "PRINT FILE_EXISTS(\"@/a\"); FILE_EXISTS(\"@/b\"); FILE_EXISTS(\"@/dir/c\"); "
+                   "FILE_EXISTS(\"@/d\")"}),
               "1000\n");
     EXPECT_EQ(Content("a"), "content");
     EXPECT_EQ(Content("e"), "content");
@@ -62,8 +64,8 @@ TEST_F(File_System, Copy_Move_Rename_And_Delete_Keep_The_Content) {
 
 TEST_F(File_System, Attributes_Are_Set_Cleared_And_Kept) {
     Make("f", "x");
-    EXPECT_EQ(Run({"FILE_HIDE \"@/f\"", "FILE_ARCHIVE \"@/f\"", "FILE_SYSTEM \"@/f\"", "FILE_SYSTEM_OFF \"@/f\"",
-                   "FILE_READ_ONLY \"@/f\""}),
+    EXPECT_EQ(Run({"FILE_HIDE \"@/f\"", "FILE_ARCHIVE \"@/f\"", "FILE_SYSTEM \"@/f\"",
+                   "FILE_SYSTEM_OFF \"@/f\"", "FILE_READ_ONLY \"@/f\""}),
               "");
     char value[32] = {};
     const ssize_t length = getxattr(Path("f").c_str(), "user.DOSATTRIB", value, sizeof value - 1);
@@ -85,9 +87,10 @@ TEST_F(File_System, Attributes_Are_Set_Cleared_And_Kept) {
 TEST_F(File_System, Folders_Are_Made_Entered_Searched_And_Removed) {
     char* started_in = getcwd(nullptr, 0);
     Make("x.txt", "");
-    EXPECT_EQ(Run({"DIR_MAKE \"@/sub\"", "DIR_CHANGE \"@/\"", "PRINT FILE_FIND_FIRST$", "PRINT FILE_FIND_NEXT$",
-                   "PRINT FILE_FIND_NEXT$", "PRINT FILE_FIND_NEXT$", "PRINT FILE_FIND_NEXT$", "FILE_FIND_CLOSE"}),
-              ".\n..\nsub\nx.txt\n_\n");
+    EXPECT_EQ(
+        Run({"DIR_MAKE \"@/sub\"", "DIR_CHANGE \"@/\"", "PRINT FILE_FIND_FIRST$", "PRINT FILE_FIND_NEXT$",
+             "PRINT FILE_FIND_NEXT$", "PRINT FILE_FIND_NEXT$", "PRINT FILE_FIND_NEXT$", "FILE_FIND_CLOSE"}),
+        ".\n..\nsub\nx.txt\n_\n");
     EXPECT_FALSE(Runner->Run.Files.File_Search.Started); // FILE_FIND_NEXT$ now asks for FILE_FIND_FIRST$
     EXPECT_EQ(Run({"RMDIR \"sub\"", "PRINT DIR_EXISTS(\"@/sub\")"}), "0\n");
     ASSERT_EQ(chdir(started_in), 0);

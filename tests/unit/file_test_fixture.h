@@ -29,7 +29,8 @@ class File_Test : public testing::Test {
     // Runs the lines, expanded, in the same interpreter as the runs before;
     // gives what Program_Runner::Execute gives.
     std::string Run(std::vector<std::string> lines) {
-        for (std::string& line : lines) line = Expand(line);
+        for (std::string& line : lines)
+            line = Expand(line);
         Runner->Host.Printed.clear();
         Runner->Host.Editor_Texts.clear();
         return Runner->Execute(std::move(lines));
