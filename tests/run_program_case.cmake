@@ -20,14 +20,26 @@ if(EXISTS ${base}.in)
     set(input_file ${base}.in)
 endif()
 
+# A program that makes files runs in an empty folder, removed afterwards.
+set(working_directory ${dir})
+if(EXISTS ${base}.scratch)
+    file(REMOVE_RECURSE ${SCRATCH})
+    file(MAKE_DIRECTORY ${SCRATCH})
+    set(working_directory ${SCRATCH})
+endif()
+
 execute_process(
     COMMAND ${INTERPRETER} ${options} ${PROGRAM}
-    WORKING_DIRECTORY ${dir}
+    WORKING_DIRECTORY ${working_directory}
     INPUT_FILE ${input_file}
     OUTPUT_VARIABLE actual_out
     ERROR_VARIABLE actual_err
     RESULT_VARIABLE actual_status
     TIMEOUT 50)
+
+if(EXISTS ${base}.scratch)
+    file(REMOVE_RECURSE ${SCRATCH})
+endif()
 
 set(expected_out "")
 set(expected_err "")

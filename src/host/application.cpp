@@ -11,6 +11,8 @@
 #include "host/main_window.h"
 #include "host/run_program.h"
 #include "host/screenshot.h"
+#include "host/run_state.h"
+#include "services/file_tables.h"
 #include "platform/termination_signals.h"
 
 namespace kestrilon {
@@ -85,13 +87,20 @@ int Run_Application(int argc, char** argv) {
     QObject::connect(&termination_wake, &QSocketNotifier::activated, &main_window,
                      [&main_window] { On_Termination_Wake(main_window); });
     TForm2 start_window(main_window);
-    int status = QApplication::exec();
-    if (main_window.Host().Terminate_Requested()) status = main_window.Host().Exit_Status();
+    const int status = QApplication::exec();
+    int exit_status = main_window.Host().Terminate_Requested() ? main_window.Host().Exit_Status() : status;
+    // However the run ended, the files it left open are written and closed;
+    // output that cannot be written is reported, never dropped silently.
+    std::string failure;
+    if (!Close_All_Files(main_window.Run().Files, failure)) {
+        main_window.Host().Show_Error_Box(failure);
+        if (exit_status == 0) exit_status = 1;
+    }
     if (!options.Screenshot_File.empty() && !Save_Widget_Png(main_window, options.Screenshot_File)) {
         std::fprintf(stderr, "kestrilon: cannot write the screenshot '%s'\n", options.Screenshot_File.c_str());
         return 2;
     }
-    return status;
+    return exit_status;
 }
 
 } // namespace kestrilon

@@ -143,8 +143,9 @@ void Execution_Loop(Run_State& run) {
 }
 
 void End_Run_On_Signal(Run_State& run) {
-    // Open files join the trace here once the file statements exist.
     if (run.Trace_On) Trace_Close(run, "*** TRACE OFF ***");
+    std::string failure;
+    if (!Close_All_Files(run.Files, failure)) run.Host->Show_Error_Box(failure);
     std::fflush(stdout);
     run.Stop_Flag = true;
     run.Host->Request_Terminate(Termination_Exit_Status());

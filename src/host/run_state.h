@@ -12,6 +12,7 @@
 #include "host/label_table.h"
 #include "host/structure_tables.h"
 #include "platform/virtual_addresses.h"
+#include "services/file_tables.h"
 #include "services/native_library.h"
 #include "ui/drawing_surface.h"
 #include "ui/event_state.h"
@@ -117,6 +118,8 @@ struct Run_State {
     // What the system variables read from subsystems that keep no table of their own yet.
     System_Variable_Sources System_Sources;
     Structure_Tables Structures;
+    // Open text and binary files; they outlive END and the run reset.
+    File_State Files;
 
     Run_State() = default;
     Run_State(const Run_State&) = delete;

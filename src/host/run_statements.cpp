@@ -10,6 +10,7 @@
 #include "host/run_state.h"
 #include "host/statement_fault.h"
 #include "host/trace.h"
+#include "services/file_tables.h"
 #include "ui/form_window.h"
 #include "statements/real_to_integer.h"
 #include "statements/statement_handlers.h"
@@ -85,6 +86,10 @@ void Statement_Trace_Off(Run_State& run) {
 }
 
 void Statement_Terminate(Run_State& run) {
+    // Open files are written and closed while the statement can still
+    // report a failure with its line.
+    std::string failure;
+    if (!Close_All_Files(run.Files, failure)) Raise_Fault(failure);
     Release_Run(run);
     if (!run.Stand_Alone) Send_To_Editor(run, "-2/Close");
     run.Stop_Flag = true;

@@ -5,6 +5,7 @@
 
 #include "host/errors.h"
 #include "host/run_state.h"
+#include "services/file_tables.h"
 #include "statements/argument_splitting.h"
 
 namespace kestrilon {
@@ -103,6 +104,7 @@ bool Parse_Case_Value(const std::string& text, int& value) {
 
 void Dimensionne_Tableaux_Dynamiques(Run_State& run) {
     run.Structures = Structure_Tables{};
+    Reset_File_Capacities(run);
 }
 
 void Liberation_Tableaux_Dynamiques(Run_State& run) {

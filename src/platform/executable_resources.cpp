@@ -6,7 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "platform/windows1252.h"
+#include "platform/file_names.h"
 
 namespace kestrilon {
 namespace {
@@ -72,7 +72,7 @@ void Use_Own_Resources_From(const std::string& executable_path) {
 bool Read_Resource_Or_File(const std::string& name_as_written, const std::string& type, std::string& bytes) {
     if (Own_Resources().Find(name_as_written, type, bytes)) return true;
     bytes.clear();
-    return Read_Whole_File(Cp1252_To_Utf8(name_as_written), bytes);
+    return Read_Whole_File(File_System_Path(name_as_written), bytes);
 }
 
 bool Read_Resource_Or_File(const std::string& name_as_written, std::string& bytes) {

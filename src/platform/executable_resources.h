@@ -40,7 +40,7 @@ void Use_Own_Resources_From(const std::string& executable_path);
 
 // Resource first (of the given type, in the running executable), then the file
 // of that name. name_as_written is Windows-1252; the file name is converted
-// for the file system. False when neither gives the bytes.
+// for the file system ("\" separates directories, as "/" does). False when neither gives the bytes.
 bool Read_Resource_Or_File(const std::string& name_as_written, const std::string& type, std::string& bytes);
 // Text content: type "RCDATA".
 bool Read_Resource_Or_File(const std::string& name_as_written, std::string& bytes);

@@ -41,7 +41,9 @@ struct Handler_Table {
                           Object_Statement_Handlers(), Event_Statement_Handlers(),
                           Property_Statement_Handlers(), List_Statement_Handlers(),
                           Grid_Statement_Handlers(), Drawing_Statement_Handlers(),
-                          Picture_Statement_Handlers(), Input_Statement_Handlers()})
+                          Picture_Statement_Handlers(), Input_Statement_Handlers(),
+                          Text_File_Statement_Handlers(), Binary_File_Statement_Handlers(),
+                          Object_File_Statement_Handlers(), File_System_Statement_Handlers()})
             for (const Handler_Binding& binding : list)
                 By_Code[static_cast<std::size_t>(binding.Code)] = binding.Handler;
     }

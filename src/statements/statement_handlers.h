@@ -30,5 +30,9 @@ std::span<const Handler_Binding> Grid_Statement_Handlers();
 std::span<const Handler_Binding> Drawing_Statement_Handlers();
 std::span<const Handler_Binding> Picture_Statement_Handlers();
 std::span<const Handler_Binding> Input_Statement_Handlers();
+std::span<const Handler_Binding> Text_File_Statement_Handlers();
+std::span<const Handler_Binding> Binary_File_Statement_Handlers();
+std::span<const Handler_Binding> Object_File_Statement_Handlers();
+std::span<const Handler_Binding> File_System_Statement_Handlers();
 
 } // namespace kestrilon

@@ -13,6 +13,7 @@
 #include "values/functions_native.h"
 #include "values/functions_object_texts.h"
 #include "values/functions_objects.h"
+#include "values/functions_open_files.h"
 #include "values/functions_system.h"
 #include "values/functions_text.h"
 #include "values/number_text.h"
@@ -28,7 +29,7 @@ constexpr Function_Entry One_Number[] = {
     {"ABS", "N", Function_Abs}, {"ACOS", "N", Function_Acos}, {"ACTIVE", "R", Function_Active}, {"ADR", "N", Function_Adr}, {"ASIN", "N", Function_Asin},
     {"ATN", "N", Function_Atn}, {"CARET_POSITION", "R", Function_Caret_Position}, {"CHECKED", "R", Function_Checked}, {"CLICKED", "R", Function_Clicked},
     {"DOUBLE_CLICKED", "R", Function_Double_Clicked}, {"COS", "N", Function_Cos}, {"COUNT", "R", Function_Count}, {"EVEN", "T", Function_Even}, {"EXP", "N", Function_Exp},
-    Pending("FILE_EOF"), Pending("FILEBIN_POS"), Pending("FILEBIN_READ"), Pending("FILEBIN_SIZE"),
+    {"FILE_EOF", "R", Function_File_Eof}, {"FILEBIN_POS", "R", Function_Filebin_Pos}, {"FILEBIN_READ", "R", Function_Filebin_Read}, {"FILEBIN_SIZE", "R", Function_Filebin_Size},
     {"FRAC", "N", Function_Frac}, {"HANDLE", "R", Function_Handle}, {"HANDLE_CANVAS", "R", Function_Handle_Canvas}, {"HCOS", "N", Function_Hcos}, {"HEIGHT", "R", Function_Height},
     {"HIDE", "R", Function_Hide}, {"INACTIVE", "R", Function_Inactive}, {"HSIN", "N", Function_Hsin}, {"HTAN", "N", Function_Htan}, {"INT", "N", Function_Int},
     {"ITEM_INDEX", "W", Function_Item_Index}, {"LEFT", "R", Function_Left_Of_Object}, {"LOG", "N", Function_Log}, {"LOG10", "N", Function_Log10}, {"LOG2", "N", Function_Log2},
@@ -83,8 +84,8 @@ constexpr Function_Entry Text_To_Number_Functions[] = {
     {"LABEL", "T", Function_Label}, {"LEN", "T", Function_Len}, {"NUMERIC", "T", Function_Numeric}, {"VAL", "T", Function_Val}, {"VARIABLE", "T", Function_Variable}};
 
 constexpr Function_Entry Number_To_Text_Functions[] = {
-    {"CAPTION$", "W", Function_Caption}, {"CHR$", "W", Function_Chr}, {"FILE_NAME$", "W", Function_File_Name}, Pending("FILE_READ$"),
-    Pending("FILE_READLN$"), {"FTESTI$", "W", Function_Ftesti}, {"FTESTR$", "N", Function_Ftestr}, {"HEX$", "W", Function_Hex_Text}, {"ITEM_INDEX$", "W", Function_Item_Index_Text},
+    {"CAPTION$", "W", Function_Caption}, {"CHR$", "W", Function_Chr}, {"FILE_NAME$", "W", Function_File_Name}, {"FILE_READ$", "W", Function_File_Read},
+    {"FILE_READLN$", "W", Function_File_Readln}, {"FTESTI$", "W", Function_Ftesti}, {"FTESTR$", "N", Function_Ftestr}, {"HEX$", "W", Function_Hex_Text}, {"ITEM_INDEX$", "W", Function_Item_Index_Text},
     {"PARAM_VALUE$", "R", Function_Param_Value}, {"SELECT_READ$", "W", Function_Select_Read}, {"STR$", "N", Function_Str}, {"TEXT$", "W", Function_Text}};
 
 constexpr Function_Entry Text_To_Text_Functions[] = {
@@ -96,7 +97,7 @@ constexpr Function_Entry Text_Number_To_Text[] = {{"LEFT$", "TW", Function_Left}
 constexpr Function_Entry Insert_Function[] = {{"INSERT$", "TTW", Function_Insert}};
 constexpr Function_Entry Message_Input_Text[] = {{"MESSAGE_INPUT$", "TTT", Function_Message_Input_Text}};
 constexpr Function_Entry String_Function[] = {{"STRING$", "WT", Function_String}};
-constexpr Function_Entry Two_Numbers_To_Text[] = {Pending("FILEBIN_HEXA_READ$"), {"FTESTII$", "WW", Function_Ftestii},
+constexpr Function_Entry Two_Numbers_To_Text[] = {{"FILEBIN_HEXA_READ$", "WW", Function_Filebin_Hexa_Read}, {"FTESTII$", "WW", Function_Ftestii},
                                                   {"FTESTRR$", "NN", Function_Ftestrr}, {"ITEM_READ$", "WW", Function_Item_Read}};
 constexpr Function_Entry Three_Numbers_To_Text[] = {{"FTESTIII$", "WWW", Function_Ftestiii}, {"FTESTRRR$", "NNN", Function_Ftestrrr},
                                                     {"GRID_READ$", "WWW", Function_Grid_Read}};

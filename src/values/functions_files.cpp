@@ -4,7 +4,7 @@
 #include <sys/statvfs.h>
 
 #include "host/run_state.h"
-#include "platform/windows1252.h"
+#include "platform/file_names.h"
 #include "values/function_rules_messages.h"
 
 namespace kestrilon {
@@ -46,8 +46,8 @@ bool Disk_Function(Run_State& run, std::string_view text, Disk_Query query, Func
 }
 
 bool Status_Of(std::string_view name, struct stat& status) {
-    if (name.empty()) return false;
-    return stat(Cp1252_To_Utf8(name).c_str(), &status) == 0;
+    const std::string path = File_System_Path(name);
+    return !path.empty() && stat(path.c_str(), &status) == 0;
 }
 
 } // namespace

@@ -2,7 +2,8 @@
 // Functions about disks, directories, files and file names. Drive letters
 // come from programs written for Windows: C is the file system that holds
 // the root directory, every other letter a drive that does not exist. File
-// names accept both "\" and "/" as separators.
+// names accept both "\" and "/" as separators, here and where they name a
+// file to look at.
 #include <string>
 #include <string_view>
 

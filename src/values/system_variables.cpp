@@ -80,7 +80,7 @@ double Decimal_Text_Value(const std::string& text) {
 // The directory, every kind of entry, sorted by name without case, "." and ".."
 // included: what a search for "*.*" with every attribute lists.
 std::string Start_File_Search(Run_State& run) {
-    File_Find_State& search = run.System_Sources.Find_Record;
+    File_Find_State& search = run.Files.File_Search;
     search = File_Find_State{};
     search.Started = true;
     const QStringList names =
@@ -92,7 +92,7 @@ std::string Start_File_Search(Run_State& run) {
 }
 
 std::string Continue_File_Search(Run_State& run) {
-    File_Find_State& search = run.System_Sources.Find_Record;
+    File_Find_State& search = run.Files.File_Search;
     if (!search.Started) {
         if (run.Message_Language == 1)
             run.Error_Detail = "Use FILE_FIND_FIRST$ before FILE_FIND_NEXT$";
@@ -145,7 +145,7 @@ void Reset_System_Variable_Sources(Run_State& run) {
     sources.Count_Sprites = sources.Target_Sprite = 0;
     sources.Count_3D_Objects = sources.Target_3D = 0;
     sources.Message_Text.clear();
-    sources.Find_Record = File_Find_State{};
+    run.Files.File_Search = File_Find_State{};
 }
 
 bool Read_System_String(Run_State& run, std::string_view upper_name, std::string& value) {

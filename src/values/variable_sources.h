@@ -1,7 +1,8 @@
 #pragma once
 // State that the system variables read and that belongs to subsystems of the
-// interpreter (sprites, 3D scenes, message dialogs, the file search) whose own tables do not hold it yet. Each subsystem fills
+// interpreter (sprites, 3D scenes, message dialogs) whose own tables do not hold it yet. Each subsystem fills
 // these fields; when it grows its own table it points the read at that table.
+// The file search's record is declared here and kept with the open files.
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -22,8 +23,6 @@ struct System_Variable_Sources {
 
     // Text last entered in a MESSAGE_INPUT dialog; emptied by the run reset.
     std::string Message_Text;
-
-    File_Find_State Find_Record;
 };
 
 } // namespace kestrilon
