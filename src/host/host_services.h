@@ -43,9 +43,13 @@ class Host_Services {
     virtual bool Ask_File_Name(bool save, const std::string& filter, const std::string& folder,
                                std::string& name) = 0;
     // Keyboard INPUT from FORM0 in console mode: the next line of standard
-    // input (the end of input reads as Enter alone). False when the keys are
-    // to be typed on the main window.
-    virtual bool Read_Keyboard_Line(std::string&) { return false; }
+    // input (the end of input reads as Enter alone, with input_ended set:
+    // no later line will come). False when the keys are to be typed on the
+    // main window.
+    virtual bool Read_Keyboard_Line(std::string&, bool& input_ended) {
+        input_ended = false;
+        return false;
+    }
     // True once the application was asked to end: nothing more of the program runs.
     virtual bool Ending() const { return false; }
 };
@@ -63,6 +67,12 @@ class Silent_Host : public Host_Services {
     int Show_Message_Box(Message_Box_Kind, const std::string&, bool) override { return 1; }
     bool Ask_Input_Text(const std::string&, const std::string&, std::string&) override { return true; }
     bool Ask_File_Name(bool, const std::string&, const std::string&, std::string&) override { return false; }
+    // No one types: every keyboard INPUT gets Enter alone at once.
+    bool Read_Keyboard_Line(std::string& line, bool& input_ended) override {
+        line.clear();
+        input_ended = true;
+        return true;
+    }
 };
 
 } // namespace kestrilon

@@ -113,10 +113,11 @@ void Interpreter_Host::Wait_Milliseconds(int milliseconds, bool process_events) 
     } while (timer.elapsed() <= milliseconds && Pending_Termination_Signal() == 0 && !Terminating);
 }
 
-bool Interpreter_Host::Read_Keyboard_Line(std::string& line) {
+bool Interpreter_Host::Read_Keyboard_Line(std::string& line, bool& input_ended) {
+    input_ended = false;
     if (!Console) return false;
     std::fflush(stdout); // the prompt shows before the line is read
-    Read_Console_Line(line);
+    input_ended = !Read_Console_Line(line);
     Check_Termination_Request();
     return true;
 }

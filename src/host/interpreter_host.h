@@ -23,7 +23,7 @@ class Interpreter_Host : public Host_Services {
     int Show_Message_Box(Message_Box_Kind kind, const std::string& text, bool yes_no) override;
     bool Ask_Input_Text(const std::string& caption, const std::string& prompt, std::string& text) override;
     bool Ask_File_Name(bool save, const std::string& filter, const std::string& folder, std::string& name) override;
-    bool Read_Keyboard_Line(std::string& line) override;
+    bool Read_Keyboard_Line(std::string& line, bool& input_ended) override;
 
     bool Ending() const override { return Terminating; }
 

@@ -52,9 +52,9 @@ bool Wait_For_Typed_Character(Run_State& run, std::string& typed) {
 
 // Keys typed on FORM0 up to Enter, each echoed when INPUT_VISIBLE is on; in
 // console mode the next line of standard input, echoed the same way.
-bool Read_Typed_Line(Run_State& run, std::string& input) {
+bool Read_Typed_Line(Run_State& run, std::string& input, bool& input_ended) {
     std::string line;
-    if (run.Host->Read_Keyboard_Line(line)) {
+    if (run.Host->Read_Keyboard_Line(line, input_ended)) {
         for (char c : line)
             if (run.Print.Input_Visible) Print_Text(run, std::string(1, c), true);
         input += line;
@@ -108,8 +108,9 @@ void Statement_Input(Run_State& run) {
     }
     const int source_kind = run.Objects.Input_Source == 0 ? Kind::Form0 : run.Objects.Input_Source_Kind;
     std::string input;
+    bool input_ended = false; // console input has run out: asking again would never end
     for (;;) {
-        const bool last_pass = !run.Print.Input_Redo || source_kind != Kind::Form0;
+        const bool last_pass = !run.Print.Input_Redo || source_kind != Kind::Form0 || input_ended;
         if (has_prompt)
             Print_Text(run, run.Print.Input_Mark ? prompt + "?" : prompt, true);
         else if (run.Print.Input_Mark)
@@ -117,9 +118,9 @@ void Statement_Input(Run_State& run) {
         run.Events.Key_Buffer.clear();
         if (source_kind == Kind::Edit || source_kind == Kind::Combo)
             input = Source_Text(run);
-        else if (source_kind == Kind::Form0 && !Read_Typed_Line(run, input))
+        else if (source_kind == Kind::Form0 && !Read_Typed_Line(run, input, input_ended))
             return; // the application ends meanwhile
-        if (!input.empty() || last_pass) break;
+        if (!input.empty() || last_pass || input_ended) break;
     }
     if (input.empty()) return;
     if (Is_String_Kind(reference.Kind)) {

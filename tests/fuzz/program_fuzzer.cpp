@@ -1,6 +1,6 @@
 // Fuzz target: any bytes as a program text, prepared, checked and run without
-// windows, with a step limit so that endless loops end.
-#include <QGuiApplication>
+// windows shown (offscreen), with a step limit so that endless loops end.
+#include <QApplication>
 #include <QTemporaryDir>
 #include <cstdint>
 #include <cstdlib>
@@ -13,13 +13,13 @@
 
 namespace {
 
-QGuiApplication* Application = nullptr;
+QApplication* Application = nullptr;
 
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    Application = new QGuiApplication(*argc, *argv);
+    Application = new QApplication(*argc, *argv); // programs create widgets
     // Programs may create files (TRACE_ON): keep them in a folder of their own.
     static QTemporaryDir folder;
     if (!folder.isValid() || chdir(folder.path().toLocal8Bit().constData()) != 0) std::abort();

@@ -155,6 +155,8 @@ INSTANTIATE_TEST_SUITE_P(
         Input_Case{{"\"secret\""}, {"DIM A$", "INPUT_VISIBLE_OFF", "INPUT \"Word\";A$", "PRINT A$"}, "Word\nsecret\n"},
         Input_Case{{"", "7"}, {"DIM A", "INPUT_REDO_ON", "INPUT_MARK_ON", "INPUT A", "PRINT A"}, "?\n?7\n7\n"},
         Input_Case{{"", "7"}, {"DIM A", "A = 3", "INPUT A", "PRINT A"}, "\n3\n"},
+        // Input that has run out ends the asking again: it would never end.
+        Input_Case{{""}, {"DIM A", "INPUT_REDO_ON", "INPUT A", "PRINT \"gone on\""}, "\n\ngone on\n"},
         Input_Case{{"1"}, {"DIM A(3)", "INPUT A(2)", "PRINT A(2)"}, "1\n1\n"},
         Input_Case{{}, {"INPUT \"Name\" A$"}, "|1/(48)"}, Input_Case{{}, {"INPUT \"Name;\" A$"}, "|1/(48)"},
         Input_Case{{}, {"INPUT \"Na\"me\"; A$"}, "|1/(48)"}, Input_Case{{}, {"INPUT B"}, "|1/(28)"},

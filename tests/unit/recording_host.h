@@ -37,9 +37,11 @@ class Recording_Host : public Host_Services {
     // in order, as console mode reads them (empty when they run out).
     bool Keyboard_From_Lines = false;
     std::vector<std::string> Keyboard_Lines;
-    bool Read_Keyboard_Line(std::string& line) override {
+    bool Read_Keyboard_Line(std::string& line, bool& input_ended) override {
+        input_ended = false;
         if (!Keyboard_From_Lines) return false;
         line.clear();
+        input_ended = Keyboard_Lines.empty();
         if (!Keyboard_Lines.empty()) {
             line = Keyboard_Lines.front();
             Keyboard_Lines.erase(Keyboard_Lines.begin());
