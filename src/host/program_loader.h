@@ -9,6 +9,8 @@
 namespace kestrilon {
 
 std::vector<std::string> Split_Text_Lines(std::string_view bytes);
+// The lines of a text as they stand, cut at CR LF, LF or CR (no conversion).
+std::vector<std::string> Split_Line_Ends(std::string_view bytes);
 // false, with a message, when the file cannot be read.
 bool Load_Program_File(const std::string& path, std::vector<std::string>& lines, std::string& error);
 

@@ -6,6 +6,7 @@
 #include <QSignalBlocker>
 #include <QStringList>
 
+#include "host/program_loader.h"
 #include "platform/windows1252.h"
 #include "ui/object_component.h"
 #include "ui/object_kinds.h"
@@ -48,18 +49,7 @@ void Replace_Combo_Items(QComboBox& combo, const QStringList& items, bool keep_o
 
 } // namespace
 
-std::vector<std::string> Split_Content_Lines(std::string_view bytes) {
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    for (std::size_t i = 0; i < bytes.size(); ++i) {
-        if (bytes[i] != '\r' && bytes[i] != '\n') continue;
-        lines.emplace_back(bytes.substr(start, i - start));
-        if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
-        start = i + 1;
-    }
-    if (start < bytes.size()) lines.emplace_back(bytes.substr(start));
-    return lines;
-}
+std::vector<std::string> Split_Content_Lines(std::string_view bytes) { return Split_Line_Ends(bytes); }
 
 std::vector<std::string> Object_Lines(const Object_Component& component) {
     if (component.Kind == Kind::Dlist) return component.Lines;
