@@ -1,5 +1,6 @@
 #include "services/native_library.h"
 
+#include <cstdlib>
 #include <dlfcn.h>
 #include <sys/stat.h>
 
@@ -7,13 +8,41 @@
 
 namespace kestrilon {
 
+namespace {
+
+bool Names_Regular_File(const std::string& path) {
+    struct stat info {};
+    return stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+// A bare name is looked for in the folders of LD_LIBRARY_PATH before the
+// system's own: the first of those that holds the name must hold a regular
+// file, or the loader would open a pipe or a device found there. An empty
+// entry stands for the current folder, as the loader reads it.
+bool Search_Path_Holds_Only_Files(const std::string& name) {
+    const char* search = std::getenv("LD_LIBRARY_PATH");
+    if (!search) return true;
+    const std::string folders(search);
+    std::size_t start = 0;
+    while (start <= folders.size()) {
+        std::size_t end = folders.find_first_of(":;", start);
+        if (end == std::string::npos) end = folders.size();
+        const std::string folder = folders.substr(start, end - start);
+        const std::string candidate = (folder.empty() ? std::string(".") : folder) + "/" + name;
+        struct stat info {};
+        if (stat(candidate.c_str(), &info) == 0) return S_ISREG(info.st_mode);
+        start = end + 1;
+    }
+    return true;
+}
+
+} // namespace
+
 bool Native_Library::Load(const std::string& name_utf8) {
     Unload();
     if (name_utf8.empty()) return false;
-    if (name_utf8.find('/') != std::string::npos) {
-        struct stat info {};
-        if (stat(name_utf8.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return false;
-    }
+    const bool is_path = name_utf8.find('/') != std::string::npos;
+    if (is_path ? !Names_Regular_File(name_utf8) : !Search_Path_Holds_Only_Files(name_utf8)) return false;
     Handle = dlopen(name_utf8.c_str(), RTLD_NOW | RTLD_LOCAL);
     return Handle != nullptr;
 }

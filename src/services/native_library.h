@@ -18,7 +18,8 @@ class Native_Library {
     // False when the library cannot be loaded (nothing stays loaded). An
     // empty name is refused: the loader would hand out the interpreter itself.
     // A path (a name with a slash) must name a regular file: the loader would
-    // wait for ever on a named pipe and read a device without end.
+    // wait for ever on a named pipe and read a device without end. A bare
+    // name found in a folder of LD_LIBRARY_PATH must be a regular file too.
     bool Load(const std::string& name_utf8);
     void Unload();
     bool Loaded() const { return Handle != nullptr; }

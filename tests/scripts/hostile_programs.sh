@@ -22,6 +22,9 @@ esac
 
 head -c 200000 /dev/urandom > "$dir/garbage.bas"
 mkfifo "$dir/pipe.so"
+# A pipe where the loader's search finds a bare library name first.
+mkdir "$dir/search" && mkfifo "$dir/search/libpipe.so"
+export LD_LIBRARY_PATH="$dir/search${LD_LIBRARY_PATH:+:$LD_LIBRARY_PATH}"
 python3 - "$dir" <<'PY'
 import sys, random
 d = sys.argv[1]
@@ -61,6 +64,7 @@ program("doubling", "DIM A$, I%\nA$ = \"x\"\nFOR I% = 1 TO 40\nA$ = A$ + A$\nNEX
 program("native_crash", "DLL_ON \"libc.so.6\"\nPRINT DLL_CALL1(\"strlen\", 1)\n",
         "Access violation in DLL_CALL1 strlen. Line : 2")
 program("native_pipe", "DLL_ON \"" + d + "/pipe.so\"\n", "(136) Impossible to load DLL")
+program("native_search_pipe", "DLL_ON \"libpipe.so\"\n", "(136) Impossible to load DLL")
 program("trace_full", "TRACE_ON \"/dev/full\"\nPRINT 1\n", "Cannot write the trace file \"/dev/full\"")
 program("integer_range", "DIM X%\nX% = 10000000000 * 10000000000\n", "'1E20' is not a valid integer value")
 with open(d + "/byte_order_mark.bas", "wb") as f:
