@@ -4,7 +4,7 @@ get_filename_component(dir ${PROGRAM} DIRECTORY)
 get_filename_component(name ${PROGRAM} NAME_WE)
 set(base ${dir}/${name})
 
-set(options --console)
+set(options --console ${EXTRA_OPTIONS})
 if(EXISTS ${base}.args)
     file(STRINGS ${base}.args extra)
     list(APPEND options ${extra})

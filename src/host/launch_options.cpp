@@ -5,7 +5,7 @@
 namespace kestrilon {
 
 std::string Launch_Usage() {
-    return "usage: kestrilon [--console] [--seed N] [--events FILE] [--screenshot FILE] [--] [PROGRAM]\n";
+    return "usage: kestrilon [--console] [--seed N] [--events FILE] [--screenshot FILE] [--literal-expressions] [--] [PROGRAM]\n";
 }
 
 Launch_Options Parse_Launch_Options(const std::vector<std::string>& arguments) {
@@ -28,6 +28,8 @@ Launch_Options Parse_Launch_Options(const std::vector<std::string>& arguments) {
         }
         if (argument == "--console") {
             options.Console = true;
+        } else if (argument == "--literal-expressions") {
+            options.Literal_Expressions = true;
         } else if (argument == "--help") {
             options.Show_Help = true;
         } else if (argument == "--events") {

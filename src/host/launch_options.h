@@ -16,6 +16,9 @@ struct Launch_Options {
     std::vector<std::string> Parameters; // what the program sees; the first is the program file
     std::string Error;                   // non-empty when the command line is not usable
     bool Show_Help = false;
+    // Every expression reduced by the rules at each evaluation, never from a
+    // tape: the plain path, for comparisons.
+    bool Literal_Expressions = false;
 };
 
 Launch_Options Parse_Launch_Options(const std::vector<std::string>& arguments); // without argv[0]

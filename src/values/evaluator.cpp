@@ -1,6 +1,7 @@
 #include "values/evaluator.h"
 
 #include "host/run_state.h"
+#include "values/compiled_expression.h"
 #include "values/evaluator_messages.h"
 #include "values/expression_rules.h"
 #include "values/number_text.h"
@@ -23,13 +24,18 @@ std::size_t Entry_Count(const Run_State& run) { return run.Evaluator.Token_Value
 
 double Evaluate_Numeric(Run_State& run, std::string_view text) {
     run.Expression_Error = false;
-    if (!Prepare_Expression(run, Trim_View(text))) return 0.0;
-    Normalise_Number_Text(run);
-    Arithmetic_Rules(run);
-    if (run.Expression_Error) return 0.0;
-    if (Entry_Count(run) != 1) {
-        run.Expression_Error = true;
-        return 0.0;
+    text = Trim_View(text);
+    if (!Run_Compiled_Expression(run, 'N', text)) {
+        Expression_Recording recording(run, 'N', text);
+        if (!Prepare_Expression(run, text)) return 0.0;
+        Normalise_Number_Text(run);
+        Arithmetic_Rules(run);
+        if (run.Expression_Error) return 0.0;
+        if (Entry_Count(run) != 1) {
+            run.Expression_Error = true;
+            return 0.0;
+        }
+        recording.Keep();
     }
     // Whatever its type letter: a text holding a number gives that number.
     Expression_Token& result = run.Evaluator.Token_Values[0];
@@ -40,12 +46,16 @@ double Evaluate_Numeric(Run_State& run, std::string_view text) {
 
 std::string Evaluate_String(Run_State& run, std::string_view text) {
     run.Expression_Error = false;
-    if (!Prepare_Expression(run, text)) return {};
-    Arithmetic_Rules(run);
-    if (run.Expression_Error) return {};
-    if (Entry_Count(run) != 1) {
-        run.Expression_Error = true;
-        return {};
+    if (!Run_Compiled_Expression(run, 'S', text)) {
+        Expression_Recording recording(run, 'S', text);
+        if (!Prepare_Expression(run, text)) return {};
+        Arithmetic_Rules(run);
+        if (run.Expression_Error) return {};
+        if (Entry_Count(run) != 1) {
+            run.Expression_Error = true;
+            return {};
+        }
+        recording.Keep();
     }
     std::string& result = run.Evaluator.Token_Values[0].Text;
     if (result.size() > 2 && result.front() == '"' && result.back() == '"') {
@@ -58,16 +68,22 @@ std::string Evaluate_String(Run_State& run, std::string_view text) {
 
 bool Evaluate_Logical(Run_State& run, std::string_view text) {
     run.Expression_Error = false;
-    if (!Prepare_Expression(run, text)) return false;
-    Normalise_Number_Text(run);
-    Arithmetic_Rules(run);
-    // The logical rules clear Expression_Error first: a failure of the
-    // arithmetic phase counts only if the expression then stays unreduced.
-    Logical_Rules(run);
-    if (run.Expression_Error) return false;
-    if (Entry_Count(run) != 1) {
-        run.Expression_Error = true;
-        return false;
+    if (!Run_Compiled_Expression(run, 'L', text)) {
+        Expression_Recording recording(run, 'L', text);
+        if (!Prepare_Expression(run, text)) return false;
+        Normalise_Number_Text(run);
+        Arithmetic_Rules(run);
+        // The logical rules clear Expression_Error first: a failure of the
+        // arithmetic phase counts only if the expression then stays unreduced
+        // (and then the reduction is not one a tape may repeat).
+        const bool arithmetic_failed = run.Expression_Error;
+        Logical_Rules(run);
+        if (run.Expression_Error) return false;
+        if (Entry_Count(run) != 1) {
+            run.Expression_Error = true;
+            return false;
+        }
+        if (!arithmetic_failed) recording.Keep();
     }
     const std::string& result = run.Evaluator.Token_Values[0].Text;
     if (result != "T" && result != "F") {
@@ -87,6 +103,7 @@ void Print_Number_Text_Fixup(Run_State& run) {
 }
 
 void Reset_Evaluator(Run_State& run) {
+    run.Evaluator.Compiled.Entries.clear();
     run.Evaluator.Token_Values.clear();
     run.Evaluator.Token_Types.clear();
     run.Evaluator.Changed_Flag = false;

@@ -8,14 +8,10 @@
 #include <string>
 #include <vector>
 
-namespace kestrilon {
+#include "values/compiled_expression.h"
+#include "values/expression_token.h"
 
-struct Expression_Token {
-    enum class Number_State : unsigned char { Unknown, Valid, Invalid };
-    std::string Text;
-    long double Number = 0.0L;              // meaningful when Valid
-    Number_State Conversion = Number_State::Unknown;
-};
+namespace kestrilon {
 
 struct Evaluator_State {
     std::vector<Expression_Token> Token_Values;
@@ -25,6 +21,13 @@ struct Evaluator_State {
     // pattern occurrences (n log n) instead of the type letters (n squared).
     // Tests lower it to check the indexed search on every expression.
     std::size_t Indexed_From = 48;
+    // Tapes of the expressions evaluated so far (see compiled_expression.h),
+    // and the recording under way, if any.
+    Expression_Cache Compiled;
+    Expression_Recorder* Recorder = nullptr;
+    // Every evaluation on the rules, none from a tape: the plain path that
+    // the tapes are checked against.
+    bool Literal_Only = false;
 };
 
 } // namespace kestrilon

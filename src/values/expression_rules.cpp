@@ -5,6 +5,7 @@
 
 #include "host/run_state.h"
 #include "platform/virtual_addresses.h"
+#include "values/compiled_expression.h"
 #include "values/evaluator_messages.h"
 #include "values/expression_patterns.h"
 #include "values/expression_sequences.h"
@@ -110,6 +111,7 @@ void Division_Rule(Run_State& run, Sequence& s) {
         Fail_Expression(run, Division_Error_Message);
         return;
     }
+    Note_Operation(run, Tape_Operation::Divide, s.Token(p), {&s.Token(p), &s.Token(s.Next(p, 2))});
     Set_Number(run, s.Token(p), left / right);
     s.Collapse(p, 3, 'N');
 }
@@ -120,6 +122,7 @@ void Multiplication_Rule(Run_State& run, Sequence& s) {
     if (p == Sequence::None) return;
     const long double left = Number_Of(run, s.Token(p));
     const long double right = Number_Of(run, s.Token(s.Next(p, 2)));
+    Note_Operation(run, Tape_Operation::Multiply, s.Token(p), {&s.Token(p), &s.Token(s.Next(p, 2))});
     Set_Number(run, s.Token(p), left * right);
     s.Collapse(p, 3, 'N');
 }
@@ -167,6 +170,8 @@ void Additive_Rule(Run_State& run, Sequence& s, char op) {
     const long double left = Number_Of(run, s.Token(p));
     const long double right = Number_Of(run, s.Token(s.Next(p, 2)));
     const bool add = (op == '+') != inverted;
+    Note_Operation(run, add ? Tape_Operation::Add : Tape_Operation::Subtract, s.Token(p),
+                   {&s.Token(p), &s.Token(s.Next(p, 2))});
     Set_Number(run, s.Token(p), add ? left + right : left - right);
     s.Collapse(p, 3, 'N');
 }
@@ -195,7 +200,29 @@ void Function_Rules_Pass(Run_State& run, Sequence& s) {
         Function_Result result;
         const bool called = Call_Function(run, *entry, arguments, result);
         present = s.Letters_Present(); // whatever the call did to the entries
-        if (!called) continue;
+        if (!called) {
+            Note_Not_Repeatable(run);
+            continue;
+        }
+        if (!Is_Repeatable_Function(*entry) || rule.Argument_Count > 3) {
+            Note_Not_Repeatable(run);
+        } else {
+            const Expression_Token* sources[3] = {};
+            for (int i = 0; i < rule.Argument_Count; ++i)
+                sources[i] = &s.Token(s.Next(p, 2 + 2 * static_cast<std::size_t>(i)));
+            switch (rule.Argument_Count) {
+            case 0: Note_Operation(run, Tape_Operation::Call, s.Token(p), {}, rule.Result_Type, 0, entry); break;
+            case 1: Note_Operation(run, Tape_Operation::Call, s.Token(p), {sources[0]}, rule.Result_Type, 0, entry); break;
+            case 2:
+                Note_Operation(run, Tape_Operation::Call, s.Token(p), {sources[0], sources[1]}, rule.Result_Type, 0,
+                               entry);
+                break;
+            default:
+                Note_Operation(run, Tape_Operation::Call, s.Token(p), {sources[0], sources[1], sources[2]},
+                               rule.Result_Type, 0, entry);
+                break;
+            }
+        }
         if (rule.Result_Type == 'N') Set_Number(run, s.Token(p), result.Number);
         else Set_Text(s.Token(p), result.Text);
         s.Collapse(p, rule.Pattern.size(), rule.Result_Type);
@@ -216,8 +243,13 @@ void Array_Read_Rule(Run_State& run, Sequence& s) {
         Fail_Expression(run, Index_Overflow_Message);
         return;
     }
+    const int kind = Variable_Kind(run, name);
+    if (kind >= 4 && kind <= 6)
+        Note_Operation(run, Tape_Operation::Read_Element, target, {&s.Token(s.Next(p, 2))}, static_cast<char>(kind), slot);
+    else
+        Note_Not_Repeatable(run);
     char type = 'N';
-    switch (Variable_Kind(run, name)) {
+    switch (kind) {
     case 4: Set_Integer(target, Read_Integer_Element(run, name, i)); break;
     case 6: Set_Number(run, target, Read_Real_Element(run, name, i)); break;
     case 5:
@@ -243,8 +275,14 @@ void Array_Read_2D_Rule(Run_State& run, Sequence& s) {
         Fail_Expression(run, Index_Overflow_Message);
         return;
     }
+    const int kind = Variable_Kind(run, name);
+    if (kind >= 7 && kind <= 9)
+        Note_Operation(run, Tape_Operation::Read_Element_2D, target, {&s.Token(s.Next(p, 2)), &s.Token(s.Next(p, 4))},
+                       static_cast<char>(kind), slot);
+    else
+        Note_Not_Repeatable(run);
     char type = 'N';
-    switch (Variable_Kind(run, name)) {
+    switch (kind) {
     case 7: Set_Integer(target, Read_Integer_Element_2D(run, name, i, j)); break;
     case 9: Set_Number(run, target, Read_Real_Element_2D(run, name, i, j)); break;
     case 8:
@@ -282,12 +320,13 @@ void Number_Parentheses_Rule(Sequence& s) {
 }
 
 template <class Sequence>
-void Concatenation_Rule(Sequence& s) {
+void Concatenation_Rule(Run_State& run, Sequence& s) {
     const auto p = s.Find(Rule_Pattern_Ids().Concatenation);
     if (p == Sequence::None) return;
     Token& left = s.Token(p);
     const Token& right = s.Token(s.Next(p, 2));
     Check_Built_Length(left.Text.size() + right.Text.size());
+    Note_Operation(run, Tape_Operation::Concatenate, left, {&left, &right});
     left.Text += right.Text;
     left.Conversion = Token::Number_State::Unknown;
     s.Collapse(p, 3, 'T');
@@ -306,7 +345,7 @@ void Arithmetic_Passes(Run_State& run, Sequence& s) {
         Array_Read_Rule(run, s);
         Array_Read_2D_Rule(run, s);
         Number_Parentheses_Rule(s);
-        Concatenation_Rule(s);
+        Concatenation_Rule(run, s);
     }
 }
 
@@ -322,19 +361,22 @@ void Numeric_Comparison_Rule(Run_State& run, Sequence& s) {
     const double right = static_cast<double>(Number_Of(run, s.Token(s.Next(p, 2))));
     const std::string_view op = s.Token(s.Next(p, 1)).Text;
     bool result = false;
-    if (op == "=") result = left == right;
-    else if (op == "<") result = left < right;
-    else if (op == ">") result = left > right;
-    else if (op == "<=" || op == "=<") result = left <= right;
-    else if (op == ">=" || op == "=>") result = left >= right;
-    else if (op == "<>" || op == "><") result = left != right;
+    Comparison comparison{};
+    if (op == "=") result = left == right, comparison = Comparison::Equal;
+    else if (op == "<") result = left < right, comparison = Comparison::Less;
+    else if (op == ">") result = left > right, comparison = Comparison::Greater;
+    else if (op == "<=" || op == "=<") result = left <= right, comparison = Comparison::Less_Or_Equal;
+    else if (op == ">=" || op == "=>") result = left >= right, comparison = Comparison::Greater_Or_Equal;
+    else if (op == "<>" || op == "><") result = left != right, comparison = Comparison::Different;
     else return;
+    Note_Operation(run, Tape_Operation::Compare_Numbers, s.Token(p), {&s.Token(p), &s.Token(s.Next(p, 2))},
+                   static_cast<char>(comparison));
     Set_Truth(s.Token(p), result);
     s.Collapse(p, 3, 'L');
 }
 
 template <class Sequence>
-void Text_Comparison_Rule(Sequence& s) {
+void Text_Comparison_Rule(Run_State& run, Sequence& s) {
     const auto p = s.Find(Rule_Pattern_Ids().Text_Comparison);
     if (p == Sequence::None) return;
     const std::string_view op = s.Token(s.Next(p, 1)).Text;
@@ -344,26 +386,31 @@ void Text_Comparison_Rule(Sequence& s) {
     if (op == "=") result = left == right;
     else if (op == "<>") result = left != right;
     else return;
+    Note_Operation(run, Tape_Operation::Compare_Texts, s.Token(p), {&s.Token(p), &s.Token(s.Next(p, 2))},
+                   static_cast<char>(op == "=" ? Comparison::Equal : Comparison::Different));
     Set_Truth(s.Token(p), result);
     s.Collapse(p, 3, 'L');
 }
 
 template <class Sequence>
-void Connective_Rule(Sequence& s, std::string_view word) {
+void Connective_Rule(Run_State& run, Sequence& s, std::string_view word) {
     const auto p = s.Find(Rule_Pattern_Ids().Connective);
     if (p == Sequence::None) return;
     if (!Equals_Upper(s.Token(s.Next(p, 1)).Text, word)) return;
     const bool left = s.Token(p).Text == "T";
     const bool right = s.Token(s.Next(p, 2)).Text == "T";
+    Note_Operation(run, word == "AND" ? Tape_Operation::And : Tape_Operation::Or, s.Token(p),
+                   {&s.Token(p), &s.Token(s.Next(p, 2))});
     Set_Truth(s.Token(p), word == "AND" ? (left && right) : (left || right));
     s.Collapse(p, 3, 'L');
 }
 
 template <class Sequence>
-void Not_Rule(Sequence& s) {
+void Not_Rule(Run_State& run, Sequence& s) {
     const auto p = s.Find(Rule_Pattern_Ids().Logical_Call);
     if (p == Sequence::None) return;
     if (!Equals_Upper(s.Token(p).Text, "NOT")) return;
+    Note_Operation(run, Tape_Operation::Not, s.Token(p), {&s.Token(s.Next(p, 2))});
     Set_Truth(s.Token(p), s.Token(s.Next(p, 2)).Text != "T");
     s.Collapse(p, 4, 'L');
 }
@@ -390,10 +437,10 @@ void Logical_Passes(Run_State& run, Sequence& s) {
     while (run.Evaluator.Changed_Flag && !run.Expression_Error) {
         run.Evaluator.Changed_Flag = false;
         Numeric_Comparison_Rule(run, s);
-        Text_Comparison_Rule(s);
-        Connective_Rule(s, "AND");
-        Connective_Rule(s, "OR");
-        Not_Rule(s);
+        Text_Comparison_Rule(run, s);
+        Connective_Rule(run, s, "AND");
+        Connective_Rule(run, s, "OR");
+        Not_Rule(run, s);
         Logical_Parentheses_Rule(s);
     }
 }
@@ -438,6 +485,7 @@ bool Prepare_Expression(Run_State& run, std::string_view text) {
         Fail_Expression(run, Expression_Too_Long_Message);
         return false;
     }
+    Note_Tokenized(run);
     Resolve_Adr(run);
     Substitute_Variables(run);
     Strip_Quotes(run);
@@ -450,6 +498,7 @@ void Resolve_Adr(Run_State& run) {
     auto& types = Types(run);
     for (std::size_t i = 2; i < types.size(); ++i) {
         if (types[i - 2] != 'F' || types[i - 1] != '(' || !Equals_Upper(tokens[i - 2].Text, "ADR")) continue;
+        Note_Not_Repeatable(run); // an address is given out at the first look
         int slot = 0;
         if (!Find_Variable(run, tokens[i].Text, slot)) continue;
         Set_Text(tokens[i], Virtual_Address_Text(run, tokens[i].Text));
@@ -465,10 +514,12 @@ void Substitute_Variables(Run_State& run) {
         Token& token = tokens[i];
         switch (Variable_Kind(run, token.Text)) {
         case 1:
+            Note_Load(run, token, 1, token.Text);
             Set_Integer(token, Read_Integer(run, token.Text));
             types[i] = 'N';
             break;
         case 2: {
+            Note_Load(run, token, 2, token.Text);
             std::string value = Read_String(run, token.Text);
             token.Text.swap(value);
             token.Conversion = Token::Number_State::Unknown;
@@ -476,6 +527,7 @@ void Substitute_Variables(Run_State& run) {
             break;
         }
         case 3:
+            Note_Load(run, token, 3, token.Text);
             Set_Number(run, token, Read_Real(run, token.Text));
             types[i] = 'N';
             break;
@@ -523,6 +575,7 @@ void Arithmetic_Rules(Run_State& run) {
     // new (a text argument of ADR naming a variable); a second substitution
     // finds only the names the first one left, so it is skipped.
     Resolve_Adr(run);
+    Note_Prepared(run); // the entries as every entry point hands them to the rules
     Run_Passes(run, [&run](auto& sequence) { Arithmetic_Passes(run, sequence); });
 }
 

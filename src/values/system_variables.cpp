@@ -148,6 +148,11 @@ void Reset_System_Variable_Sources(Run_State& run) {
     run.Files.File_Search = File_Find_State{};
 }
 
+bool Is_System_Variable_Name(std::string_view upper_name) {
+    System_Id id{};
+    return Find_System_Id(upper_name, id);
+}
+
 bool Read_System_String(Run_State& run, std::string_view upper_name, std::string& value) {
     System_Id id{};
     if (!Find_System_Id(upper_name, id)) return false;

@@ -18,6 +18,7 @@ void Reset_System_Variable_Sources(Run_State& run);
 // Value of a string / numeric system variable, by upper-case name; false when
 // the name is not one. Reading may have effects (INKEY$ empties the key
 // buffer, FILE_FIND_* advance the search, SCANCODE clears the key history).
+bool Is_System_Variable_Name(std::string_view upper_name);
 bool Read_System_String(Run_State& run, std::string_view upper_name, std::string& value);
 bool Read_System_Real(Run_State& run, std::string_view upper_name, double& value);
 

@@ -1,6 +1,7 @@
 #include "values/variable_store.h"
 
 #include <algorithm>
+#include <atomic>
 #include <new>
 
 #include "host/run_state.h"
@@ -97,6 +98,7 @@ void Ensure_Variable_Capacity(Variable_Store& store) {
 
 Tableau_Variables& New_Entry(Run_State& run, std::string_view name, std::int32_t kind) {
     Variable_Store& store = Store(run);
+    store.Generation = Next_Variable_Generation();
     Ensure_Variable_Capacity(store);
     Tableau_Variables& record = store.Variable_Table[static_cast<std::size_t>(store.Variable_Count)];
     record = Tableau_Variables{};
@@ -393,9 +395,15 @@ bool Create_Real_Array_2D(Run_State& run, std::string_view name, int bound1, int
                            &Tableau_Variables::Real_Size, &Tableau_Variables::Real_Col_Size);
 }
 
+std::uint64_t Next_Variable_Generation() {
+    static std::atomic<std::uint64_t> last{0};
+    return ++last;
+}
+
 void Delete_Variable(Run_State& run, int slot) {
     Variable_Store& store = Store(run);
     if (slot < 1 || slot >= store.Variable_Count) return;
+    store.Generation = Next_Variable_Generation();
     auto& table = store.Variable_Table;
     const std::string name = table[static_cast<std::size_t>(slot)].Name;
     store.Array_Bytes -= Cell_Bytes(table[static_cast<std::size_t>(slot)]);
@@ -423,6 +431,7 @@ void Clear_Variables(Run_State& run) {
     store.Variable_Count = 1;
     store.Array_Bytes = 0;
     store.First_Slot.clear();
+    store.Generation = Next_Variable_Generation();
 }
 
 void Reset_Variable_Store(Run_State& run) {
@@ -431,6 +440,7 @@ void Reset_Variable_Store(Run_State& run) {
     store.Variable_Count = 1;
     store.Array_Bytes = 0;
     store.First_Slot.clear();
+    store.Generation = Next_Variable_Generation();
 }
 
 bool Is_Sub_Parameter(Run_State& run, std::string_view full_local_name, int sub_index) {

@@ -57,6 +57,14 @@ struct Variable_Store {
     std::uint64_t Array_Bytes = 0; // element bytes of every array's cells
     // Name -> lowest slot holding that name, kept exact on creation and deletion.
     std::unordered_map<std::string, int, Name_Hash, std::equal_to<>> First_Slot;
+    // Changes whenever a name may come to mean another slot or kind (an
+    // entry created or deleted, the table emptied), to a value never used
+    // before by any store: what was resolved under one generation holds while
+    // the store keeps it.
+    std::uint64_t Generation = 0;
 };
+
+// The next value of Variable_Store::Generation, unique in the process.
+std::uint64_t Next_Variable_Generation();
 
 } // namespace kestrilon

@@ -1,7 +1,8 @@
 // Fuzz target: the evaluator's entry points on any text, over a variable
 // table that the first bytes choose, with each separator and language, and
 // with the indexed search forced or not. The fast engine must agree with the
-// plain one in everything (result, leftovers, failure, detail, fault).
+// plain one in everything (result, leftovers, failure, detail, fault), also
+// when it evaluates a text again from its tape, on other values.
 #include <QGuiApplication>
 #include <cstdint>
 #include <cstdio>
@@ -13,6 +14,7 @@
 #include "values/evaluator.h"
 #include "values/expression_reference.h"
 #include "values/functions_random.h"
+#include "values/system_variables.h"
 #include "values/variable_store.h"
 
 namespace kestrilon {
@@ -98,6 +100,29 @@ void Declare_Variables(Run_State& run, const std::uint8_t*& data, std::size_t& s
     }
 }
 
+// Other values for every declared variable: the second evaluation of a text
+// runs from the tape the first one made, on values it was not made with.
+void Vary_Variables(Run_State& run, std::uint8_t seed) {
+    static const double reals[] = {0.0, -0.5, 1.0 / 3.0, 1e20, 2.5, 123456789012345.0};
+    static const std::int32_t integers[] = {0, -1, 2147483647, 3, -2147483647};
+    static const char* const texts[] = {"", "12", "1,5", "\"q\"", "x"};
+    for (int slot = 1; slot < Variable_Count(run); ++slot) {
+        const Tableau_Variables& record = Variable_Record(run, slot);
+        if (Is_System_Variable_Name(record.Name)) continue;
+        const std::size_t k = seed + static_cast<std::size_t>(slot);
+        switch (record.Kind) {
+        case Kind_Integer: Write_Integer(run, slot, integers[k % std::size(integers)]); break;
+        case Kind_Real: Write_Real(run, slot, reals[k % std::size(reals)]); break;
+        case Kind_String: Write_String(run, slot, texts[k % std::size(texts)]); break;
+        case Kind_Integer_Array: Write_Integer_Element(run, slot, 1, integers[k % std::size(integers)]); break;
+        case Kind_Real_Array: Write_Real_Element(run, slot, 2, reals[k % std::size(reals)]); break;
+        case Kind_String_Array: Write_String_Element(run, slot, 1, texts[k % std::size(texts)]); break;
+        case Kind_Real_Array_2D: Write_Real_Element_2D(run, slot, 1, 2, reals[k % std::size(reals)]); break;
+        default: break;
+        }
+    }
+}
+
 } // namespace
 } // namespace kestrilon
 
@@ -128,6 +153,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view text(reinterpret_cast<const char*>(data), size);
 
     Reference_Evaluator reference;
+    (void)Fast(run, entry, text); // may make the text's tape
+    Vary_Variables(run, flags);
     const Outcome fast = Fast(run, entry, text);
     const Outcome plain = Plain(run, reference, entry, text);
     if (fast == plain) return 0;

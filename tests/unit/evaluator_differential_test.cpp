@@ -4,6 +4,7 @@
 // Texts, type letters, failures, faults and Error_Detail must all agree.
 // Each test runs twice: with the usual choice between the in-place search
 // and the indexed one, and with the indexed search on every expression.
+// With the usual choice, short expressions are evaluated from their tapes.
 #include <random>
 
 #include "evaluator_test_fixture.h"
@@ -73,7 +74,12 @@ std::string Random_Condition(std::mt19937& random, int depth) {
 class Evaluator_Differential_Test : public Evaluator_Test, public testing::WithParamInterface<std::size_t> {
   protected:
     Evaluator_Differential_Test() { run.Evaluator.Indexed_From = GetParam(); }
+    // Each expression is evaluated a first time (which may make its tape),
+    // then the variables take other values and both engines evaluate it:
+    // a tape must give what the rules give on values it was not made with.
     void Compare(Entry entry, const std::string& text) {
+        (void)Fast(entry, text);
+        Vary_Values();
         const Evaluation_Outcome fast = Fast(entry, text);
         const Evaluation_Outcome plain = Reference(entry, text);
         SCOPED_TRACE(text);
@@ -91,6 +97,21 @@ class Evaluator_Differential_Test : public Evaluator_Test, public testing::WithP
         Compare(Entry::String, text);
         Compare(Entry::Logical, text);
     }
+    void Vary_Values() {
+        static const double reals[] = {5.0, -0.5, 1.0 / 3.0, 2.5, -7.0, 123456789012345.0, 0.1, 0.0};
+        static const std::int32_t integers[] = {7, -1, 2147483647, 3, 12, 0};
+        static const char* const texts[] = {"\"x\"", "12", "\"x\"", "1,5", "x", "", "1.5", "ab\"c\""};
+        const std::size_t k = ++variation;
+        Write_Real(run, Slot("A"), reals[k % std::size(reals)]);
+        Write_Real(run, Slot("X"), reals[(k + 3) % std::size(reals)]);
+        Write_Real(run, Slot("R"), reals[(k + 5) % std::size(reals)]);
+        Write_Integer(run, Slot("K%"), integers[k % std::size(integers)]);
+        Write_String(run, Slot("S$"), texts[k % std::size(texts)]);
+        Write_Real_Element(run, Slot("B"), 2, reals[(k + 1) % std::size(reals)]);
+        Write_Integer_Element(run, Slot("I%"), 3, integers[(k + 2) % std::size(integers)]);
+        Write_Real_Element_2D(run, Slot("M"), 1, 2, reals[(k + 4) % std::size(reals)]);
+    }
+    std::size_t variation = 0;
     int successes = 0;
     int failures = 0;
 };

@@ -1,0 +1,132 @@
+#pragma once
+// Expressions reduced once, replayed after. The rewriting rules choose what
+// to rewrite by the type letters of the entries and by fixed texts (operator,
+// function and variable names), never by the values: so the first reduction
+// of an expression, watched rule by rule, gives a tape of the operations it
+// made, and the next evaluations of the same text run the tape on fresh
+// variable values, with the same conversions and the same rounding of every
+// intermediate result through its text. Whatever the tape cannot decide (a
+// failure, a fault, a value that does not convert) makes the evaluation start
+// again on the rules, which then give the exact result and error state: every
+// operation a tape holds is free of effects, so running it twice is harmless.
+#include <cstdint>
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "values/expression_token.h"
+
+namespace kestrilon {
+
+struct Run_State;
+struct Function_Entry;
+
+enum class Tape_Operation : unsigned char {
+    Load_Integer,   // a variable's value, by slot
+    Load_Real,
+    Load_String,
+    Divide,
+    Multiply,
+    Add,
+    Subtract,
+    Call,           // a built-in function without effects
+    Read_Element,   // an array's element, by slot
+    Read_Element_2D,
+    Concatenate,
+    Compare_Numbers,
+    Compare_Texts,
+    And,
+    Or,
+    Not,
+};
+
+// Comparison operators, as the rules read them.
+enum class Comparison : unsigned char { Equal, Less, Greater, Less_Or_Equal, Greater_Or_Equal, Different };
+
+struct Tape_Step {
+    Tape_Operation Operation{};
+    char Detail = 0;           // Call: result type; Read_Element: kind; Compare: a Comparison
+    std::int8_t Count = 0;     // Call: arguments
+    std::int32_t Target = 0;   // register written
+    std::int32_t Source[3] = {0, 0, 0};
+    std::int32_t Slot = 0;     // Load and Read_Element
+    const Function_Entry* Entry = nullptr;
+};
+
+struct Expression_Tape {
+    std::vector<Tape_Step> Steps;
+    // Constants as prepared; the others are written by the steps. A number
+    // whose text is not written yet is marked in Text_Due: 1 written as an
+    // integer variable's, 2 in general format.
+    std::vector<Expression_Token> Registers;
+    std::vector<unsigned char> Text_Due;
+    std::int32_t Result = 0;
+    char Result_Type = 'N';
+};
+
+// Per expression text and entry point: its tape, valid while the variable
+// store keeps the generation it was made under, in the same SUB and with the
+// same decimal separator; or how often making one failed.
+struct Compiled_Expression {
+    bool Made = false;
+    Expression_Tape Tape;
+    std::uint64_t Generation = 0;
+    bool Inside_Sub = false;
+    std::string Sub_Name;
+    char Separator = '.';
+    int Failures = 0;
+};
+
+struct Expression_Cache {
+    std::unordered_map<std::string, Compiled_Expression> Entries;
+    std::string Key; // reused for lookups
+};
+
+// Made while the rules reduce an expression for the first time.
+struct Expression_Recorder;
+
+// The evaluation of text by one entry point ('N' numeric, 'S' string, 'L'
+// logical) from its tape. True: the result stands in the evaluator's entries
+// exactly as the rules would have left it. False: there is no tape, or it
+// could not decide; the caller evaluates on the rules (and may record).
+bool Run_Compiled_Expression(Run_State& run, char entry_point, std::string_view text);
+
+// Watches the rules' reduction of text, when a tape may be made for it, and
+// keeps the tape when the reduction succeeds (Keep). The scope ends the
+// watching whatever happens.
+class Expression_Recording {
+  public:
+    Expression_Recording(Run_State& run, char entry_point, std::string_view text);
+    ~Expression_Recording();
+    Expression_Recording(const Expression_Recording&) = delete;
+    Expression_Recording& operator=(const Expression_Recording&) = delete;
+    // The reduction ended with one entry and no failure at any stage.
+    void Keep();
+
+  private:
+    Run_State& Run;
+    Compiled_Expression* Entry = nullptr;
+    std::unique_ptr<Expression_Recorder> Recorder;
+};
+
+// Hooks for the rules, each doing nothing unless a recording is on.
+// Tokenized: each entry becomes a register of its own.
+void Note_Tokenized(Run_State& run);
+// Prepared: the entries as substituted, before any rule, are the constants.
+void Note_Prepared(Run_State& run);
+// A scalar variable's value was put into entry token, found at slot.
+void Note_Load(Run_State& run, Expression_Token& token, int kind, std::string_view name);
+// An operation wrote its result into target from the sources (read before
+// the write); target then stands for a new register.
+void Note_Operation(Run_State& run, Tape_Operation operation, Expression_Token& target,
+                    std::initializer_list<const Expression_Token*> sources, char detail = 0, int slot = 0,
+                    const Function_Entry* entry = nullptr);
+// The reduction did something a tape cannot repeat.
+void Note_Not_Repeatable(Run_State& run);
+// Whether the function has no effects, so that a tape may call it again.
+bool Is_Repeatable_Function(const Function_Entry& entry);
+
+} // namespace kestrilon

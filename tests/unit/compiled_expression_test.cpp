@@ -1,0 +1,83 @@
+// Tapes of expressions: which reductions become tapes, and that a tape
+// follows the variable store (values, deletions, SUB locals) as the rules do.
+#include "evaluator_test_fixture.h"
+
+namespace kestrilon {
+namespace {
+
+class Compiled_Expression_Test : public Evaluator_Test {
+  protected:
+    bool Has_Tape(char entry_point, std::string_view text) {
+        const auto found = run.Evaluator.Compiled.Entries.find(entry_point + std::string(text));
+        return found != run.Evaluator.Compiled.Entries.end() && found->second.Made;
+    }
+};
+
+// Only a reduction made of operations without effects, over program
+// variables, is repeated from a tape.
+TEST_F(Compiled_Expression_Test, Tapes_Only_For_Repeatable_Reductions) {
+    struct Case {
+        char Entry_Point;
+        const char* Text;
+        bool Tape;
+    };
+    const Case cases[] = {
+        {'N', "K% + 1", true},
+        {'N', "MOD(K%, 3) * A / 2 - B(2)", true},
+        {'L', "K% < 200000 AND NOT(S$ = \"x\")", true},
+        {'S', "MID$(N$(1), 2, 1) + STR$(M(1,2))", true},
+        {'N', "RND(1)", false},          // advances the generator
+        {'N', "ADR(K%)", false},         // gives the address out at the first look
+        {'S', "TIME$", false},           // a system variable
+        {'N', "UNKNOWN + 1", false},     // fails
+        {'L', "(N$(9) = \"\") OR 1 = 1", false}, // fails in its arithmetic, then succeeds
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Text);
+        for (int k = 0; k < 2; ++k) {
+            if (c.Entry_Point == 'N') Evaluate_Numeric(run, c.Text);
+            else if (c.Entry_Point == 'S') Evaluate_String(run, c.Text);
+            else Evaluate_Logical(run, c.Text);
+        }
+        EXPECT_EQ(Has_Tape(c.Entry_Point, c.Text), c.Tape);
+    }
+}
+
+TEST_F(Compiled_Expression_Test, A_Tape_Reads_The_Current_Values) {
+    EXPECT_EQ(Evaluate_Numeric(run, "K% * 2 + A"), 19.0);
+    ASSERT_TRUE(Has_Tape('N', "K% * 2 + A"));
+    Write_Integer(run, Slot("K%"), -4);
+    Write_Real(run, Slot("A"), 0.25);
+    EXPECT_EQ(Evaluate_Numeric(run, "K% * 2 + A"), -7.75);
+    EXPECT_EQ(Result_Text(run), "-7.75");
+    // An index out of range on a tape: the rules give their error.
+    Evaluate_Numeric(run, "I%(K% + 7)");
+    Write_Integer(run, Slot("K%"), 40);
+    Evaluate_Numeric(run, "I%(K% + 7)");
+    EXPECT_TRUE(run.Expression_Error);
+}
+
+// A variable deleted, or one of the same name made local to a SUB, changes
+// what a name means: the tape made before is not used.
+TEST_F(Compiled_Expression_Test, A_Tape_Follows_The_Variable_Store) {
+    EXPECT_EQ(Evaluate_Numeric(run, "K% + 1"), 8.0);
+    run.Inside_Sub = true;
+    run.Current_Sub_Name = "S";
+    Integer("S!K%", 100);
+    EXPECT_EQ(Evaluate_Numeric(run, "K% + 1"), 101.0);
+    run.Inside_Sub = false;
+    EXPECT_EQ(Evaluate_Numeric(run, "K% + 1"), 8.0);
+    Delete_Variable(run, Slot("K%"));
+    Evaluate_Numeric(run, "K% + 1");
+    EXPECT_TRUE(run.Expression_Error);
+}
+
+TEST_F(Compiled_Expression_Test, The_Plain_Path_Makes_No_Tapes) {
+    run.Evaluator.Literal_Only = true;
+    Evaluate_Numeric(run, "K% + 1");
+    Evaluate_Numeric(run, "K% + 1");
+    EXPECT_FALSE(Has_Tape('N', "K% + 1"));
+}
+
+} // namespace
+} // namespace kestrilon
