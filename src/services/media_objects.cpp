@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "services/device_wait.h"
+#include "services/video_frame_image.h"
 #include "ui/object_component.h"
 
 namespace kestrilon {
@@ -46,8 +47,11 @@ Sound_Player::Sound_Player() {
     connect(Player.get(), &QMediaPlayer::errorOccurred, this, [this] { Failed = true; });
 }
 
+// The player goes first: its pipeline runs in threads of its own and must
+// not reach an output or a sink that is already gone.
 Sound_Player::~Sound_Player() {
-    if (Player) Player->stop();
+    Player->stop();
+    Player.reset();
 }
 
 bool Sound_Player::Open(const std::string& path) {
@@ -104,14 +108,18 @@ Movie_Control::Movie_Control(QWidget* parent) : QWidget(parent) {
     Player->setVideoSink(Sink.get());
     Player->setLoops(QMediaPlayer::Infinite);
     connect(Sink.get(), &QVideoSink::videoFrameChanged, this, [this](const QVideoFrame& frame) {
-        Frame = frame.toImage();
+        // A stopped player sends an empty frame: the last picture stays.
+        QImage image = Video_Frame_Image(frame);
+        if (image.isNull()) return;
+        Frame = std::move(image);
         update();
     });
     connect(Player.get(), &QMediaPlayer::errorOccurred, this, [this] { Failed = true; });
 }
 
 Movie_Control::~Movie_Control() {
-    if (Player) Player->stop();
+    Player->stop();
+    Player.reset();
 }
 
 bool Movie_Control::Open(const std::string& path) {

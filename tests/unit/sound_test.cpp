@@ -9,6 +9,7 @@
 
 #include "program_runner.h"
 #include "services/beep_player.h"
+#include "ui/object_table.h"
 #include "temporary_file.h"
 
 namespace kestrilon {
@@ -30,6 +31,36 @@ void Write_Wav(const std::string& path, int milliseconds) {
                                           << "fmt " << u32(16) << u16(1) << u16(1) << u32(rate) << u32(rate * 2)
                                           << u16(2) << u16(16) << "data"
                                           << u32(static_cast<std::uint32_t>(data.size())) << data;
+}
+
+std::string Le32(std::uint32_t v) { return {char(v), char(v >> 8), char(v >> 16), char(v >> 24)}; }
+std::string Le16(std::uint32_t v) { return {char(v), char(v >> 8)}; }
+std::string Chunk(const std::string& tag, const std::string& data) { return tag + Le32(std::uint32_t(data.size())) + data; }
+std::string List(const std::string& tag, const std::string& data) { return Chunk("LIST", tag + data); }
+
+// A silent AVI clip of five uncompressed 32 x 24 frames of pure red at 10
+// frames a second.
+void Write_Red_Clip(const std::string& path) {
+    const std::uint32_t width = 32, height = 24, count = 5;
+    std::string frame;
+    for (std::uint32_t i = 0; i < width * height; ++i) frame += std::string("\0\0\xFF\0", 4); // B G R X
+    const auto size = std::uint32_t(frame.size());
+    const std::string avih = Le32(100000) + Le32(0) + Le32(0) + Le32(0x10) + Le32(count) + Le32(0) + Le32(1) +
+                             Le32(size) + Le32(width) + Le32(height) + Le32(0) + Le32(0) + Le32(0) + Le32(0);
+    const std::string strh = "vidsDIB " + Le32(0) + Le16(0) + Le16(0) + Le32(0) + Le32(1) + Le32(10) + Le32(0) +
+                             Le32(count) + Le32(size) + Le32(0xFFFFFFFF) + Le32(0) + Le16(0) + Le16(0) +
+                             Le16(width) + Le16(height);
+    const std::string strf = Le32(40) + Le32(width) + Le32(height) + Le16(1) + Le16(32) + Le32(0) + Le32(size) +
+                             Le32(0) + Le32(0) + Le32(0) + Le32(0);
+    std::string frames, index;
+    for (std::uint32_t i = 0; i < count; ++i) {
+        index += "00db" + Le32(0x10) + Le32(4 + i * (8 + size)) + Le32(size);
+        frames += Chunk("00db", frame);
+    }
+    const std::string body = "AVI " +
+                             List("hdrl", Chunk("avih", avih) + List("strl", Chunk("strh", strh) + Chunk("strf", strf))) +
+                             List("movi", frames) + Chunk("idx1", index);
+    std::ofstream(path, std::ios::binary) << "RIFF" << Le32(std::uint32_t(body.size())) << body;
 }
 
 // Sounds end on their own: a run that does not end within this limit hangs.
@@ -97,6 +128,24 @@ TEST(Sound_Objects, A_Movie_Is_A_Control_Of_100_By_80) {
     EXPECT_EQ(runner.Execute({"MOVIE 3", "PRINT OBJECT_TYPE(3)", "PRINT LEFT(3)", "PRINT TOP(3)", "PRINT WIDTH(3)",
                               "PRINT HEIGHT(3)"}),
               "15\n0\n0\n100\n80\n");
+}
+
+// The clip shows centred in the control, frame after frame.
+TEST(Sound_Objects, A_Movie_Shows_Its_Clip) {
+    Temporary_Directory folder;
+    const std::string clip = folder.Path + "/red.avi";
+    Write_Red_Clip(clip);
+    Program_Runner runner;
+    EXPECT_EQ(runner.Execute({"MOVIE 1", "FILE_LOAD 1, \"" + clip + "\"", "PLAY 1", "PRINT 1"}), "1\n");
+    QWidget* movie = Component_Of(runner.Run, 1)->Widget.data();
+    ASSERT_NE(movie, nullptr);
+    auto centre = [movie] { return movie->grab().toImage().pixel(50, 40) & 0xFFFFFFu; };
+    auto corner = [movie] { return movie->grab().toImage().pixel(2, 2) & 0xFFFFFFu; };
+    QElapsedTimer timer;
+    timer.start();
+    while (centre() != 0xFF0000u && timer.elapsed() < Hang_Limit_Ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_EQ(centre(), 0xFF0000u);
+    EXPECT_NE(corner(), 0xFF0000u); // 32 x 24 in the middle of 100 x 80
 }
 
 // Never a failure, never a wait, whatever the audio output.
