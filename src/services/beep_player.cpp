@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <numbers>
 
+#include "services/media_objects.h"
+
 namespace kestrilon {
 namespace {
 
@@ -70,6 +72,7 @@ void Beep_Player::Stop() {
 
 void Beep_Player::Beep(Beep_Kind kind) {
     Stop();
+    Choose_Media_Backend();
     const QAudioDevice device = QMediaDevices::defaultAudioOutput();
     if (device.isNull()) return;
     QAudioFormat format;

@@ -72,6 +72,8 @@ bool Sound_Player::Playable() const {
 bool Sound_Player::Play() {
     if (!Playable()) return false;
     Ended = false;
+    // A sound that has played to its end starts again from its beginning.
+    if (Player->mediaStatus() == QMediaPlayer::EndOfMedia) Player->setPosition(0);
     Player->play();
     return true;
 }

@@ -66,11 +66,19 @@ void Write_Red_Clip(const std::string& path) {
 // Sounds end on their own: a run that does not end within this limit hangs.
 constexpr qint64 Hang_Limit_Ms = 30000;
 
+// A runner whose event passes run Qt's event loop, as the interpreter's
+// own host does: the player reports through it.
+struct Sound_Runner : Program_Runner {
+    Sound_Runner() {
+        Host.On_Event_Pass = [](int) { QCoreApplication::processEvents(); };
+    }
+};
+
 TEST(Sound_Objects, Play_Wait_Returns_When_The_Sound_Has_Ended) {
     Temporary_Directory folder;
     const std::string wav = folder.Path + "/tone.wav";
     Write_Wav(wav, 300);
-    Program_Runner runner;
+    Sound_Runner runner;
     QElapsedTimer timer;
     timer.start();
     EXPECT_EQ(runner.Execute({"SOUND 1", "FILE_LOAD 1, \"" + wav + "\"", "PLAY_WAIT 1", "PRINT 1",
@@ -84,7 +92,7 @@ TEST(Sound_Objects, Play_Returns_At_Once) {
     Temporary_Directory folder;
     const std::string wav = folder.Path + "/tone.wav";
     Write_Wav(wav, 300);
-    Program_Runner runner;
+    Sound_Runner runner;
     EXPECT_EQ(runner.Execute({"SOUND 1", "FILE_LOAD 1, \"" + wav + "\"", "PLAY 1", "PRINT OBJECT_TYPE(1)",
                               "PLAY_WAIT 1", "PRINT 2"}),
               "14\n2\n");
@@ -114,7 +122,7 @@ TEST(Sound_Objects, Errors) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.program.back());
-        Program_Runner runner;
+        Sound_Runner runner;
         QElapsedTimer timer;
         timer.start();
         EXPECT_EQ(runner.Execute(c.program), c.expected);
