@@ -1,10 +1,7 @@
 // MIDI_ON, MIDI_OFF, MIDI_PLAY, MIDI_VOLUME and MIDI_INSTRUMENT: notes on
 // channel 1 of the process's one MIDI output.
-#include <QElapsedTimer>
-
 #include "host/errors.h"
 #include "host/run_state.h"
-#include "services/device_wait.h"
 #include "statements/real_to_integer.h"
 #include "statements/statement_handlers.h"
 #include "statements/statement_values.h"
@@ -81,10 +78,10 @@ void Statement_Midi_Play(Run_State& run) {
     const int length = Note_Lengths[type];
     const auto key = static_cast<std::uint32_t>(note) << 8;
     const auto velocity = static_cast<std::uint32_t>(run.Devices.Midi.Midi_Velocity) << 16;
-    QElapsedTimer timer;
-    timer.start();
     Send(run, 0x90u | key | velocity);
-    Wait_With_Events(run, [&timer, length] { return timer.elapsed() > length; });
+    // Until more than the length has passed, events going through; a
+    // request to end the interpreter cuts it short.
+    run.Host->Wait_Milliseconds(length, true);
     // Also when the wait was cut short: no note is left sounding.
     Send(run, 0x80u | key | velocity);
 }

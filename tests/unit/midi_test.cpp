@@ -1,5 +1,6 @@
 // MIDI_ON, MIDI_OFF, MIDI_PLAY, MIDI_VOLUME and MIDI_INSTRUMENT, with the
 // messages written to a file by the recorder of --midi-record.
+#include <cstdio>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
@@ -42,16 +43,17 @@ struct Midi_Fixture {
     Midi_Fixture() { Runner.Run.Devices.Midi.Record_File = Recording; }
 };
 
-// Middle C for one second at velocity 100, events going through meanwhile.
-TEST(Midi, A_Quarter_Note_Sounds_For_One_Second) {
-    Midi_Fixture fixture;
-    EXPECT_EQ(fixture.Runner.Execute({"MIDI_ON", "MIDI_PLAY 60, 4", "PRINT 1"}), "1\n");
-    const std::vector<Recorded_Message> messages = Read_Recording(fixture.Recording);
-    ASSERT_EQ(Bytes_Of(messages), (std::vector<std::string>{"90 3C 64", "80 3C 64"}));
-    const long long length = messages[1].Time - messages[0].Time;
-    EXPECT_GE(length, 1000);
-    EXPECT_LT(length, 5000); // a loaded machine may be late, never early
-    EXPECT_GT(fixture.Runner.Host.Event_Passes, 10);
+// Middle C at velocity 100, held for the wait of its note type (the
+// real wait is timed by the midi_record conformance program).
+TEST(Midi, A_Note_Is_Held_For_The_Length_Of_Its_Type) {
+    const int lengths[12] = {4000, 6000, 2000, 3000, 1000, 1500, 500, 750, 250, 375, 125, 188};
+    for (int type = 0; type < 12; ++type) {
+        SCOPED_TRACE(type);
+        Midi_Fixture fixture;
+        EXPECT_EQ(fixture.Runner.Execute({"MIDI_ON", "MIDI_PLAY 60, " + std::to_string(type), "PRINT 1"}), "1\n");
+        EXPECT_EQ(Bytes_Of(Read_Recording(fixture.Recording)), (std::vector<std::string>{"90 3C 64", "80 3C 64"}));
+        EXPECT_EQ(fixture.Runner.Host.Waited, lengths[type]);
+    }
 }
 
 TEST(Midi, Volume_Instrument_And_Off) {
@@ -130,15 +132,28 @@ TEST(Midi, Records_A_Standard_Midi_File) {
                                static_cast<unsigned char>(bytes[20]) << 8 | static_cast<unsigned char>(bytes[21]);
     EXPECT_EQ(length, bytes.size() - 22);
     const std::string track = bytes.substr(22);
-    EXPECT_NE(track.find(std::string("\xC0\x03", 2)), std::string::npos);
-    const std::size_t on = track.find("\x90\x40\x64");
-    const std::size_t off = track.find("\x80\x40\x64");
-    ASSERT_NE(on, std::string::npos);
-    ASSERT_NE(off, std::string::npos);
-    EXPECT_LT(on, off);
-    // The delta before the note-off: 250 ms or more, in two bytes of a variable-length number.
-    const int delta = (static_cast<unsigned char>(track[off - 2]) & 0x7F) << 7 | static_cast<unsigned char>(track[off - 1]);
-    EXPECT_GE(delta, 250);
+    // A tempo of 500000 microseconds per quarter note first, then the
+    // messages as a player reads them: a variable-length delta, then the
+    // message; the end-of-track event last.
+    EXPECT_EQ(track.substr(0, 7), std::string("\0\xFF\x51\x03\x07\xA1\x20", 7));
+    std::vector<std::string> messages;
+    std::size_t at = 7;
+    while (at < track.size()) {
+        while (at < track.size() && (static_cast<unsigned char>(track[at]) & 0x80)) ++at;
+        ++at; // the last byte of the delta
+        if (at >= track.size() || static_cast<unsigned char>(track[at]) == 0xFF) break;
+        const unsigned status = static_cast<unsigned char>(track[at]);
+        const std::size_t size = (status & 0xF0) == 0xC0 || (status & 0xF0) == 0xD0 ? 2 : 3;
+        char text[16];
+        std::string message;
+        for (std::size_t i = 0; i < size && at + i < track.size(); ++i) {
+            std::snprintf(text, sizeof text, i ? " %02X" : "%02X", static_cast<unsigned char>(track[at + i]));
+            message += text;
+        }
+        messages.push_back(message);
+        at += size;
+    }
+    EXPECT_EQ(messages, (std::vector<std::string>{"C0 03", "90 40 64", "80 40 64", "B0 7B 00"}));
     EXPECT_EQ(track.substr(track.size() - 3), std::string("\xFF\x2F\x00", 3));
 }
 
