@@ -1,6 +1,6 @@
 ' Notes recorded by --midi-record: each message's bytes without its time,
 ' then whether the quarter note lasted one second (late, never early).
-DIM LINE$, P%, T%, ON_TIME%, OFF_TIME%
+DIM LINE$, P%, T%, ON_TIME%, OFF_TIME%, HELD%
 MIDI_ON
 MIDI_INSTRUMENT 41
 MIDI_VOLUME 70
@@ -16,4 +16,5 @@ WHILE FILE_EOF(1) = 0
   PRINT RIGHT$(LINE$, LEN(LINE$) - P%)
 END_WHILE
 FILE_CLOSE 1
-IF OFF_TIME% - ON_TIME% >= 1000 AND OFF_TIME% - ON_TIME% < 5000 THEN PRINT "one second"
+HELD% = OFF_TIME% - ON_TIME%
+IF HELD% >= 1000 AND HELD% < 5000 THEN PRINT "one second"
