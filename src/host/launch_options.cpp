@@ -5,7 +5,8 @@
 namespace kestrilon {
 
 std::string Launch_Usage() {
-    return "usage: kestrilon [--console] [--seed N] [--events FILE] [--screenshot FILE] [--literal-expressions] [--] [PROGRAM]\n";
+    return "usage: kestrilon [--console] [--seed N] [--events FILE] [--screenshot FILE]\n"
+           "                 [--midi-record FILE] [--literal-expressions] [--] [PROGRAM]\n";
 }
 
 Launch_Options Parse_Launch_Options(const std::vector<std::string>& arguments) {
@@ -36,6 +37,12 @@ Launch_Options Parse_Launch_Options(const std::vector<std::string>& arguments) {
             if (!value_of(argument, options.Events_File)) return options;
         } else if (argument == "--screenshot") {
             if (!value_of(argument, options.Screenshot_File)) return options;
+        } else if (argument == "--midi-record") {
+            if (!value_of(argument, options.Midi_Record_File)) return options;
+            if (options.Midi_Record_File.empty()) {
+                options.Error = "option --midi-record needs a file name";
+                return options;
+            }
         } else if (argument == "--seed") {
             std::string text;
             if (!value_of(argument, text)) return options;

@@ -12,6 +12,7 @@ struct Launch_Options {
     bool Console = false;
     std::string Events_File;
     std::string Screenshot_File;
+    std::string Midi_Record_File; // MIDI messages go to this file instead of the synthesiser
     std::optional<std::uint32_t> Seed;
     std::vector<std::string> Parameters; // what the program sees; the first is the program file
     std::string Error;                   // non-empty when the command line is not usable

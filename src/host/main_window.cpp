@@ -43,6 +43,7 @@ void TForm1::Start_Up(const Launch_Options& options) {
     run.Program_Parameters = options.Parameters;
     if (options.Seed) Seed_Random_Source(run.Random, *options.Seed);
     run.Evaluator.Literal_Only = options.Literal_Expressions;
+    run.Devices.Midi.Record_File = options.Midi_Record_File;
 
     std::string appended_error;
     const Appended_Program_Status appended = Read_Appended_Program(Executable_Path, run.Source_Lines, appended_error);

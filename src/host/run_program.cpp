@@ -63,7 +63,8 @@ void Reset_Form0(Run_State& run) {
 } // namespace
 
 void Release_Loaded_Libraries(Run_State& run) {
-    run.Dll.Unload(); // the library of DLL_ON; the port library joins it when it exists
+    run.Dll.Unload(); // the library of DLL_ON
+    run.Devices.Port.Unload();
 }
 
 void Init_Analyseur_De_Ligne(Run_State& run) {

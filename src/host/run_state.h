@@ -12,6 +12,7 @@
 #include "host/label_table.h"
 #include "host/structure_tables.h"
 #include "platform/virtual_addresses.h"
+#include "services/device_state.h"
 #include "services/file_tables.h"
 #include "services/native_library.h"
 #include "ui/drawing_surface.h"
@@ -120,6 +121,8 @@ struct Run_State {
     Structure_Tables Structures;
     // Open text and binary files; they outlive END and the run reset.
     File_State Files;
+    // MIDI output (outlives runs), port library, beeps.
+    Device_State Devices;
 
     Run_State() = default;
     Run_State(const Run_State&) = delete;

@@ -52,6 +52,10 @@ void Native_Library::Unload() {
     Handle = nullptr;
 }
 
+bool Native_Library::Has_Routine(const std::string& routine) const {
+    return Handle && !routine.empty() && dlsym(Handle, routine.c_str()) != nullptr;
+}
+
 Native_Library::Call_Outcome Native_Library::Call(const std::string& routine, const std::int32_t* a, int count,
                                                   std::int32_t& result, int& crash_signal) const {
     if (!Handle || routine.empty() || count < 0 || count > 6) return Call_Outcome::No_Such_Routine;

@@ -23,6 +23,7 @@ class Native_Library {
     bool Load(const std::string& name_utf8);
     void Unload();
     bool Loaded() const { return Handle != nullptr; }
+    bool Has_Routine(const std::string& routine) const;
 
     enum class Call_Outcome { Returned, No_Such_Routine, Crashed };
     // Calls the routine exported under name with the first count arguments.

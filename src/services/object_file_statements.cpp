@@ -12,6 +12,7 @@
 #include "platform/executable_resources.h"
 #include "platform/file_names.h"
 #include "platform/whole_file.h"
+#include "services/media_objects.h"
 #include "services/object_contents.h"
 #include "statements/statement_handlers.h"
 #include "statements/statement_values.h"
@@ -145,11 +146,8 @@ void Statement_File_Load(Run_State& run) {
         Raise_Error(run, 140);
         return;
     }
-    if (target.Kind == Sound || target.Kind == Movie || target.Kind == Scene2D) {
-        const char* kind = target.Kind == Sound ? "SOUND" : target.Kind == Movie ? "MOVIE" : "SCENE2D";
-        Raise_Fault(std::string("FILE_LOAD of a ") + kind +
-                    " is not available in this version of the interpreter");
-    }
+    if (target.Kind == Scene2D)
+        Raise_Fault("FILE_LOAD of a SCENE2D is not available in this version of the interpreter");
     bool loaded = false;
     if (Line_Kinds.Has(target.Kind))
         loaded = Load_Lines(target, false);
@@ -157,6 +155,8 @@ void Statement_File_Load(Run_State& run) {
         loaded = Load_Picture(target);
     else if (target.Kind == Image)
         loaded = Load_Bitmap(target);
+    else if (target.Kind == Sound || target.Kind == Movie)
+        loaded = Open_Media_File(*target.Component, File_System_Path(target.Name));
     if (!loaded) Raise_Error(run, 99);
 }
 

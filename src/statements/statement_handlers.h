@@ -34,5 +34,8 @@ std::span<const Handler_Binding> Text_File_Statement_Handlers();
 std::span<const Handler_Binding> Binary_File_Statement_Handlers();
 std::span<const Handler_Binding> Object_File_Statement_Handlers();
 std::span<const Handler_Binding> File_System_Statement_Handlers();
+std::span<const Handler_Binding> Sound_Statement_Handlers();
+std::span<const Handler_Binding> Midi_Statement_Handlers();
+std::span<const Handler_Binding> Parallel_Statement_Handlers();
 
 } // namespace kestrilon

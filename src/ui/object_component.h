@@ -69,6 +69,7 @@ struct Object_Component {
     std::uint32_t Fixed_Colour = 0xDCDCDC; // red + 256 x green + 65536 x blue
     QImage Bitmap;                  // IMAGE: 24 bits per pixel, empty at first
     Drawing_Surface Surface;        // PICTURE
+    std::unique_ptr<QObject> Media; // SOUND: its player (services/media_objects.h)
 
     Object_Component();
     ~Object_Component();

@@ -205,6 +205,7 @@ constexpr Handler_Binding Bindings[] = {
     {5016, Statement_Create<Kind::Dlist>},       {5018, Statement_Create<Kind::Timer>},
     {5017, Statement_Create<Kind::Panel>},       {16009, Statement_Create<Kind::Container_Option>},
     {5021, Statement_Create<Kind::Image>},       {6008, Statement_Delete},
+    {5003, Statement_Create<Kind::Sound>},       {5013, Statement_Create<Kind::Movie>},
     {6010, Statement_Parent},                    {17004, Statement_Command_Target_Is},
     {12003, Statement_2D_Target_Is},             {15001, Statement_Print_Target_Is},
     {15005, Statement_Input_Source_Is},

@@ -21,6 +21,7 @@
 #include <climits>
 
 #include "host/run_state.h"
+#include "services/media_objects.h"
 #include "ui/event_receiver.h"
 #include "ui/event_routines.h"
 #include "ui/form_window.h"
@@ -50,6 +51,8 @@ constexpr Kind_Defaults Defaults[] = {
     {Kind::Option, 113, 17, Click | Double_Click | Mouse},
     {Kind::Main_Menu, 0, 0, 0},
     {Kind::Sub_Menu, 0, 0, Click},
+    {Kind::Sound, 0, 0, 0},
+    {Kind::Movie, 100, 80, Mouse},
     {Kind::Track_Bar, 150, 45, 0},
     {Kind::Open_Dialog, 0, 0, 0},
     {Kind::Save_Dialog, 0, 0, 0},
@@ -113,6 +116,7 @@ QWidget* New_Control(Object_Component& component, QWidget* holder) {
         return picture;
     }
     case Kind::Check: return new QCheckBox(holder);
+    case Kind::Movie: return new Movie_Control(holder);
     case Kind::Option: return new QRadioButton(holder);
     case Kind::Track_Bar: {
         auto* bar = new QSlider(Qt::Horizontal, holder);
@@ -206,6 +210,7 @@ std::unique_ptr<Object_Component> Create_Component(Run_State& run, int kind, int
         component->Timer->start();
         break;
     case Kind::Image: component->Bitmap = QImage(); break;
+    case Kind::Sound: component->Media = std::make_unique<Sound_Player>(); break;
     default:
         if (QWidget* control = New_Control(*component, owner.Client())) {
             component->Widget = control;

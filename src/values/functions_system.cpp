@@ -4,6 +4,8 @@
 #include <QWidget>
 
 #include "host/run_state.h"
+#include "host/statement_fault.h"
+#include "services/native_call_guard.h"
 #include "platform/windows1252.h"
 #include "values/functions_messages.h"
 #include "values/variable_store.h"
@@ -53,10 +55,24 @@ bool Function_Excel_Read(Run_State&, const Function_Value*, Function_Result& res
     return false;
 }
 
-// The port library of PARALLEL_ON is never loaded on this platform yet.
-bool Function_Parallel_Inp(Run_State&, const Function_Value*, Function_Result& result) {
-    result.Failure = &Parallel_Not_On_Message;
-    return false;
+// The byte read from an I/O port by the library of PARALLEL_ON.
+bool Function_Parallel_Inp(Run_State& run, const Function_Value* a, Function_Result& result) {
+    if (!run.Devices.Port.Parallel_On()) {
+        result.Failure = &Parallel_Not_On_Message;
+        return false;
+    }
+    const std::int32_t port = a[0].Integer;
+    if (port < 0 || port > 1000) {
+        result.Failure = &Port_Out_Of_Range_Message;
+        return false;
+    }
+    std::int32_t value = 0;
+    int crash_signal = 0;
+    // Whatever the library left behind cannot be trusted: the run ends.
+    if (!run.Devices.Port.In(port, value, crash_signal))
+        Raise_Fault(Native_Crash_Description(crash_signal) + " in PARALLEL_INP Inp32");
+    result.Number = value;
+    return true;
 }
 
 } // namespace kestrilon

@@ -5,9 +5,11 @@
 using namespace kestrilon;
 
 TEST(Launch_Options, OptionsComeBeforeTheProgramAndAreNotParameters) {
-    Launch_Options o = Parse_Launch_Options({"--console", "--seed", "42", "prog.bas", "--console", "x"});
+    Launch_Options o =
+        Parse_Launch_Options({"--console", "--seed", "42", "--midi-record", "notes.txt", "prog.bas", "--console", "x"});
     EXPECT_TRUE(o.Error.empty());
     EXPECT_TRUE(o.Console);
+    EXPECT_EQ(o.Midi_Record_File, "notes.txt");
     ASSERT_TRUE(o.Seed.has_value());
     EXPECT_EQ(*o.Seed, 42u);
     EXPECT_EQ(o.Parameters, (std::vector<std::string>{"prog.bas", "--console", "x"}));
@@ -20,6 +22,8 @@ TEST(Launch_Options, BadCommandLinesAreRefusedWithAMessage) {
     } cases[] = {
         {{"--frobnicate"}, "unknown option --frobnicate"},
         {{"--events"}, "needs a value"},
+        {{"--midi-record"}, "needs a value"},
+        {{"--midi-record", ""}, "--midi-record needs a file name"},
         {{"--seed", "-1"}, "--seed"},
         {{"--seed", "12abc"}, "--seed"},
         {{"--seed", "99999999999"}, "--seed"},

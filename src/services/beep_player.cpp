@@ -1,0 +1,90 @@
+#include "services/beep_player.h"
+
+#include <QAudioDevice>
+#include <QAudioFormat>
+#include <QAudioSink>
+#include <QBuffer>
+#include <QMediaDevices>
+#include <QtEndian>
+#include <cmath>
+#include <cstdint>
+#include <numbers>
+
+#include "services/media_objects.h"
+
+namespace kestrilon {
+namespace {
+
+struct Tone_Step {
+    double Frequency; // Hz
+    int Milliseconds;
+};
+
+struct Tone_Shape {
+    Beep_Kind Kind;
+    Tone_Step Steps[2]; // a second step of 0 ms is absent
+};
+
+// Each kind sounds different enough to be told apart by ear: a plain beep,
+// a low buzz for an error, a rising pair for a question, a falling pair
+// for a warning and a soft high pair for information.
+constexpr Tone_Shape Shapes[] = {
+    {Beep_Kind::Default, {{880, 150}, {0, 0}}},
+    {Beep_Kind::Error, {{220, 350}, {0, 0}}},
+    {Beep_Kind::Question, {{660, 110}, {880, 140}}},
+    {Beep_Kind::Exclamation, {{988, 120}, {740, 180}}},
+    {Beep_Kind::Information, {{1047, 100}, {1319, 120}}},
+};
+
+void Append_Step(QByteArray& samples, const Tone_Step& step) {
+    const int count = Beep_Sample_Rate * step.Milliseconds / 1000;
+    const int fade = std::min(count / 2, Beep_Sample_Rate / 200); // 5 ms: no click at either end
+    for (int i = 0; i < count; ++i) {
+        double level = 0.3;
+        if (i < fade) level *= static_cast<double>(i) / fade;
+        if (count - 1 - i < fade) level *= static_cast<double>(count - 1 - i) / fade;
+        const double value = level * std::sin(2 * std::numbers::pi * step.Frequency * i / Beep_Sample_Rate);
+        const auto sample = qToLittleEndian(static_cast<std::int16_t>(std::lround(value * 32767)));
+        samples.append(reinterpret_cast<const char*>(&sample), sizeof sample);
+    }
+}
+
+} // namespace
+
+QByteArray Beep_Tone(Beep_Kind kind) {
+    QByteArray samples;
+    for (const Tone_Shape& shape : Shapes)
+        if (shape.Kind == kind)
+            for (const Tone_Step& step : shape.Steps)
+                if (step.Milliseconds > 0) Append_Step(samples, step);
+    return samples;
+}
+
+Beep_Player::Beep_Player() = default;
+
+Beep_Player::~Beep_Player() { Stop(); }
+
+void Beep_Player::Stop() {
+    if (Sink) Sink->stop();
+    Sink.reset();
+    Samples.reset();
+}
+
+void Beep_Player::Beep(Beep_Kind kind) {
+    Stop();
+    Choose_Media_Backend();
+    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
+    if (device.isNull()) return;
+    QAudioFormat format;
+    format.setSampleRate(Beep_Sample_Rate);
+    format.setChannelCount(1);
+    format.setSampleFormat(QAudioFormat::Int16);
+    if (!device.isFormatSupported(format)) return;
+    Tone = Beep_Tone(kind);
+    Samples = std::make_unique<QBuffer>(&Tone);
+    if (!Samples->open(QIODevice::ReadOnly)) return;
+    Sink = std::make_unique<QAudioSink>(device, format);
+    Sink->start(Samples.get());
+}
+
+} // namespace kestrilon

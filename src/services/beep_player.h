@@ -1,0 +1,36 @@
+#pragma once
+// The BEEP statements: a short generated tone per kind through the default
+// audio output, since Linux has no system sounds for message-box icons.
+// Never a failure: without an audio output a beep is silently nothing, and
+// playing never holds the program up.
+#include <QByteArray>
+#include <memory>
+
+class QAudioSink;
+class QBuffer;
+
+namespace kestrilon {
+
+enum class Beep_Kind { Default, Error, Question, Exclamation, Information };
+
+class Beep_Player {
+  public:
+    Beep_Player();
+    ~Beep_Player();
+    Beep_Player(const Beep_Player&) = delete;
+    Beep_Player& operator=(const Beep_Player&) = delete;
+    // Starts the tone and returns; a beep still sounding is cut off.
+    void Beep(Beep_Kind kind);
+
+  private:
+    void Stop();
+    std::unique_ptr<QAudioSink> Sink;
+    std::unique_ptr<QBuffer> Samples;
+    QByteArray Tone;
+};
+
+// The tone of a kind: 16-bit signed mono samples at Beep_Sample_Rate.
+inline constexpr int Beep_Sample_Rate = 22050;
+QByteArray Beep_Tone(Beep_Kind kind);
+
+} // namespace kestrilon

@@ -1,0 +1,19 @@
+#include "services/device_wait.h"
+
+#include <QThread>
+
+#include "host/run_state.h"
+#include "platform/termination_signals.h"
+
+namespace kestrilon {
+
+bool Wait_With_Events(Run_State& run, const std::function<bool()>& done) {
+    for (;;) {
+        run.Host->Process_Pending_Events();
+        if (done()) return true;
+        if (run.Host->Ending() || Pending_Termination_Signal() != 0) return false;
+        QThread::msleep(1);
+    }
+}
+
+} // namespace kestrilon
