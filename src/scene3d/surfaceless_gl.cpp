@@ -54,12 +54,18 @@ class Surfaceless_Context {
             eglTerminate(display);
             return nullptr;
         }
+        // Drawing only into our own framebuffer, the context needs no
+        // configuration where the driver allows it (Mesa's surfaceless
+        // platform offers none for desktop OpenGL).
         const EGLint wanted[] = {EGL_RENDERABLE_TYPE, EGL_OPENGL_BIT, EGL_NONE};
         EGLConfig config = nullptr;
         EGLint found = 0;
         if (!eglChooseConfig(display, wanted, &config, 1, &found) || found < 1) {
-            eglTerminate(display);
-            return nullptr;
+            if (!std::strstr(extensions, "EGL_KHR_no_config_context")) {
+                eglTerminate(display);
+                return nullptr;
+            }
+            config = EGL_NO_CONFIG_KHR;
         }
         EGLContext context = eglCreateContext(display, config, EGL_NO_CONTEXT, nullptr);
         if (context == EGL_NO_CONTEXT) {
