@@ -3,7 +3,8 @@
 # window when a display is there; otherwise all of them in console mode: the
 # drawing demo with a screenshot (docs/images/drawing.png), the controls demo
 # with a script of user actions and a screenshot of its window
-# (docs/images/demo.png).
+# (docs/images/demo.png), and the 3D demo under a virtual X server, for
+# OpenGL, with a screenshot (docs/images/scene3d.png).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh build
@@ -14,5 +15,8 @@ build/kestrilon --console examples/demo.bas
 echo
 mkdir -p docs/images
 build/kestrilon --console --screenshot docs/images/drawing.png examples/drawing.bas
+echo
+xvfb-run -a -s "-screen 0 1024x768x24" env QT_QPA_PLATFORM=xcb \
+    build/kestrilon --console --screenshot docs/images/scene3d.png examples/scene3d.bas
 echo
 exec build/kestrilon --console --events examples/controls.events --screenshot docs/images/demo.png examples/controls.bas

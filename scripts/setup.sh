@@ -5,7 +5,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 PACKAGES=(build-essential cmake ninja-build pkg-config git
-          qt6-base-dev qt6-base-dev-tools libgl-dev libgtest-dev
+          qt6-base-dev qt6-base-dev-tools libgl-dev libqt6opengl6-dev libglu1-mesa-dev libegl-dev
+          libgl1-mesa-dri libglx-mesa0 libegl-mesa0 libgtest-dev
           xvfb xauth fonts-dejavu-core clang libclang-rt-14-dev python3
           qt6-multimedia-dev gstreamer1.0-plugins-good libfluidsynth-dev fluid-soundfont-gm
           pulseaudio)

@@ -12,6 +12,8 @@
 #include "host/run_program.h"
 #include "host/screenshot.h"
 #include "host/run_state.h"
+#include "scene3d/scene_viewer.h"
+#include "scene3d/surfaceless_gl.h"
 #include "services/file_tables.h"
 #include "platform/termination_signals.h"
 
@@ -77,6 +79,8 @@ int Run_Application(int argc, char** argv) {
     if (options.Console && std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
 
     if (options.Console) qInstallMessageHandler(Quiet_Qt_Messages);
+    // Pictures of 3D scenes matter to a console run only when it saves one.
+    if (!options.Screenshot_File.empty() || !options.Events_File.empty()) Allow_Surfaceless_Gl();
 
     QApplication application(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
@@ -100,6 +104,12 @@ int Run_Application(int argc, char** argv) {
         std::fprintf(stderr, "kestrilon: cannot write the screenshot '%s'\n", options.Screenshot_File.c_str());
         return 2;
     }
+    // The picture holds the 3D views' backgrounds only: say so rather than
+    // let an empty view pass for a rendered one.
+    if (!options.Screenshot_File.empty() && !main_window.Run().Scene3D.Scenes.empty() &&
+        Scene_Viewer_Mode() == Viewer_Mode::No_Picture)
+        std::fprintf(stderr, "kestrilon: no 3D picture could be made: OpenGL is not available on the %s platform\n",
+                     QGuiApplication::platformName().toLocal8Bit().constData());
     return exit_status;
 }
 

@@ -8,6 +8,7 @@
 #include "host/structure_tables.h"
 #include "host/trace.h"
 #include "platform/termination_signals.h"
+#include "scene3d/scene3d_registry.h"
 #include "ui/print_output.h"
 #include "statements/execute_statement.h"
 #include "ui/event_receiver.h"
@@ -77,8 +78,11 @@ void Init_Analyseur_De_Ligne(Run_State& run) {
     run.Sub_Call_Depth = 0;
     run.Sub_Return_Stack.assign(1, 0);
     run.In_Event = false;
+    Delete_All_3D_Objects(run);
+    Reset_3D_Registry(run);
     Delete_All_Objects(run);
     Reset_Object_Table(run);
+    Reset_3D_Scenes(run);
     Reset_Event_State(run.Events);
     Receiver_Of(run).Watch_Form0();
     Reset_System_Variable_Sources(run);
@@ -185,6 +189,8 @@ void Release_Run(Run_State& run) {
     run.Statement_Lines.clear();
     run.Statement_Line_Numbers.clear();
     Release_Loaded_Libraries(run);
+    Delete_All_3D_Objects(run);
+    Reset_3D_Registry(run);
     Liberation_Tableaux_Dynamiques(run);
 }
 

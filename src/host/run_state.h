@@ -12,6 +12,7 @@
 #include "host/label_table.h"
 #include "host/structure_tables.h"
 #include "platform/virtual_addresses.h"
+#include "scene3d/scene3d_state.h"
 #include "services/device_state.h"
 #include "services/file_tables.h"
 #include "services/native_library.h"
@@ -116,6 +117,8 @@ struct Run_State {
     // User-interface objects and the routing of their events.
     Object_State Objects;
     Event_State Events;
+    // SCENE3D scenes, the 3D object registry and the 3D target.
+    Scene3D_State Scene3D;
     // What the system variables read from subsystems that keep no table of their own yet.
     System_Variable_Sources System_Sources;
     Structure_Tables Structures;

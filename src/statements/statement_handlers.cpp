@@ -44,7 +44,8 @@ struct Handler_Table {
                           Picture_Statement_Handlers(), Input_Statement_Handlers(),
                           Text_File_Statement_Handlers(), Binary_File_Statement_Handlers(),
                           Object_File_Statement_Handlers(), File_System_Statement_Handlers(),
-                          Sound_Statement_Handlers(), Midi_Statement_Handlers(), Parallel_Statement_Handlers()})
+                          Sound_Statement_Handlers(), Midi_Statement_Handlers(), Parallel_Statement_Handlers(),
+                          Scene3D_Statement_Handlers()})
             for (const Handler_Binding& binding : list)
                 By_Code[static_cast<std::size_t>(binding.Code)] = binding.Handler;
     }

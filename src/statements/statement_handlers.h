@@ -37,5 +37,6 @@ std::span<const Handler_Binding> File_System_Statement_Handlers();
 std::span<const Handler_Binding> Sound_Statement_Handlers();
 std::span<const Handler_Binding> Midi_Statement_Handlers();
 std::span<const Handler_Binding> Parallel_Statement_Handlers();
+std::span<const Handler_Binding> Scene3D_Statement_Handlers();
 
 } // namespace kestrilon

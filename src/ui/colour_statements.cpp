@@ -10,6 +10,7 @@
 #include "ui/form_window.h"
 #include "ui/picture_columns.h"
 #include "ui/property_statements.h"
+#include "scene3d/scene3d_print.h"
 
 namespace kestrilon {
 namespace {
@@ -52,7 +53,7 @@ void Statement_Color(Run_State& run) {
     if (call.Number == 0) {
         Colour_Client_Area(*Form0_Window(run).Client(), colour);
     } else if (call.Kind == Scene3D) {
-        Raise_Fault("COLOR on a SCENE3D is not available in this version of the interpreter");
+        Set_Scene_Background(run, call.Number, call.Values[0], call.Values[1], call.Values[2]);
     } else if (call.Kind == Picture) {
         if (component) Paint_Picture_Columns(*component, colour);
     } else if (call.Kind == Form) {

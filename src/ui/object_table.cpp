@@ -7,6 +7,7 @@
 
 #include "host/errors.h"
 #include "host/run_state.h"
+#include "scene3d/scene3d_registry.h"
 #include "ui/event_receiver.h"
 #include "ui/form_window.h"
 
@@ -146,7 +147,11 @@ void Delete_Object(Run_State& run, int n) {
             child.Parent = -1;
         }
     }
-    // Sprites of a SCENE2D and the parts of a SCENE3D join here with their kinds.
+    // Sprites of a SCENE2D join here with their kind.
+    if (kind == Kind::Scene3D) {
+        Delete_Scene3D_Parts(run, n);
+        run.Scene3D.Scene3D_Count -= 1;
+    }
 
     std::unique_ptr<Object_Component>& slot = objects.Components[static_cast<std::size_t>(n)];
     if (slot) Free_Component(run, *slot);

@@ -26,6 +26,7 @@
 #include "ui/event_routines.h"
 #include "ui/form_window.h"
 #include "ui/grid_cells.h"
+#include "scene3d/scene_viewer.h"
 
 namespace kestrilon {
 namespace {
@@ -66,6 +67,7 @@ constexpr Kind_Defaults Defaults[] = {
     {Kind::Dlist, 0, 0, 0},
     {Kind::Timer, 0, 0, Timer},
     {Kind::Image, 0, 0, 0},
+    {Kind::Scene3D, 200, 200, Click | Double_Click | Mouse},
 };
 
 const Kind_Defaults* Defaults_Of(int kind) {
@@ -115,6 +117,7 @@ QWidget* New_Control(Object_Component& component, QWidget* holder) {
         component.Client = picture;
         return picture;
     }
+    case Kind::Scene3D: return New_Scene_Viewer(holder);
     case Kind::Check: return new QCheckBox(holder);
     case Kind::Movie: return new Movie_Control(holder);
     case Kind::Option: return new QRadioButton(holder);

@@ -16,6 +16,7 @@
 #include "ui/object_checks.h"
 #include "ui/print_output.h"
 #include "platform/windows1252.h"
+#include "scene3d/scene3d_print.h"
 
 namespace kestrilon {
 
@@ -78,8 +79,10 @@ void Print_Text(Run_State& run, const std::string& text, bool stay) {
         Print_On_Surface(run, text, stay);
         return;
     }
-    if (kind == Kind::Scene3D)
-        Raise_Fault("PRINT on a SCENE3D is not available in this version of the interpreter");
+    if (kind == Kind::Scene3D) {
+        Print_In_Scene(run, text);
+        return;
+    }
     Object_Component* component = Component_Of(run, run.Objects.Target_Print);
     QWidget* control = component ? component->Widget.data() : nullptr;
     const QString shown = Cp1252_To_QString(text);
@@ -96,7 +99,10 @@ void Print_Text(Run_State& run, const std::string& text, bool stay) {
     }
 }
 
-void Clear_Print(Run_State& run) { run.Print = Print_State{}; }
+void Clear_Print(Run_State& run) {
+    Clear_Scene_Print_Labels(run);
+    run.Print = Print_State{};
+}
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include "host/statement_fault.h"
 #include "values/function_rules_basic.h"
 #include "values/functions_conversion.h"
+#include "values/functions_3d.h"
 #include "values/functions_debug.h"
 #include "values/functions_dialogs.h"
 #include "values/functions_drawing.h"
@@ -38,10 +39,10 @@ constexpr Function_Entry One_Number[] = {
     {"MOUSE_X_POSITION", "R", Function_Mouse_X_Position}, {"MOUSE_X_RIGHT_DOWN", "R", Function_Mouse_X_Right_Down}, {"MOUSE_X_RIGHT_UP", "R", Function_Mouse_X_Right_Up},
     {"MOUSE_Y_LEFT_DOWN", "R", Function_Mouse_Y_Left_Down}, {"MOUSE_Y_LEFT_UP", "R", Function_Mouse_Y_Left_Up}, {"MOUSE_Y_POSITION", "R", Function_Mouse_Y_Position},
     {"MOUSE_Y_RIGHT_DOWN", "R", Function_Mouse_Y_Right_Down}, {"MOUSE_Y_RIGHT_UP", "R", Function_Mouse_Y_Right_Up}, Pending("O3D_ANIMATION_COUNT"),
-    Pending("O3D_FRAME_COUNT"), Pending("O3D_OBJECT_EXISTS"), Pending("O3D_OBJECT_TYPE"),
-    Pending("O3D_X_POSITION"), Pending("O3D_Y_POSITION"), Pending("O3D_Z_POSITION"),
-    Pending("O3D_X_ROTATE"), Pending("O3D_Y_ROTATE"), Pending("O3D_Z_ROTATE"), Pending("O3D_X_SCALE"),
-    Pending("O3D_Y_SCALE"), Pending("O3D_Z_SCALE"), {"OBJECT_EXISTS", "R", Function_Object_Exists}, {"OBJECT_INTERNAL", "R", Function_Object_Internal},
+    Pending("O3D_FRAME_COUNT"), {"O3D_OBJECT_EXISTS", "R", Function_O3D_Object_Exists}, {"O3D_OBJECT_TYPE", "R", Function_O3D_Object_Type},
+    {"O3D_X_POSITION", "R", Function_O3D_X_Position}, {"O3D_Y_POSITION", "R", Function_O3D_Y_Position}, {"O3D_Z_POSITION", "R", Function_O3D_Z_Position},
+    {"O3D_X_ROTATE", "R", Function_O3D_X_Rotate}, {"O3D_Y_ROTATE", "R", Function_O3D_Y_Rotate}, {"O3D_Z_ROTATE", "R", Function_O3D_Z_Rotate}, {"O3D_X_SCALE", "R", Function_O3D_X_Scale},
+    {"O3D_Y_SCALE", "R", Function_O3D_Y_Scale}, {"O3D_Z_SCALE", "R", Function_O3D_Z_Scale}, {"OBJECT_EXISTS", "R", Function_Object_Exists}, {"OBJECT_INTERNAL", "R", Function_Object_Internal},
     {"OBJECT_PARENT", "R", Function_Object_Parent}, {"OBJECT_TYPE", "R", Function_Object_Type}, {"ODD", "T", Function_Odd}, {"PARALLEL_INP", "R", Function_Parallel_Inp},
     {"PEEK", "W", Function_Peek}, {"POSITION", "R", Function_Position}, {"RND", "N", Function_Rnd}, {"SGN", "N", Function_Sgn}, {"SHOW", "R", Function_Show}, {"SIN", "N", Function_Sin},
     Pending("SPRITE_EXISTS"), Pending("SPRITE_HEIGHT"), Pending("SPRITE_X_POSITION"),

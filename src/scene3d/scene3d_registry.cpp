@@ -1,0 +1,117 @@
+#include "scene3d/scene3d_registry.h"
+
+#include <vector>
+
+#include "host/run_state.h"
+
+namespace kestrilon {
+
+bool Is_3D_Object_Free(const Run_State& run, int n) {
+    if (n == 0) return false;
+    return run.Scene3D.Objects_3D.find(n) == run.Scene3D.Objects_3D.end();
+}
+
+Entry_3D Entry_Of_3D(const Run_State& run, int n) {
+    const auto found = run.Scene3D.Objects_3D.find(n);
+    return found == run.Scene3D.Objects_3D.end() ? Entry_3D{} : found->second;
+}
+
+void Register_3D_Object(Run_State& run, int n, int kind, Scene_Node* node, int scene_number) {
+    Entry_3D entry;
+    entry.Kind = kind;
+    entry.Number = n;
+    entry.Scene_Number = scene_number;
+    entry.Node = node;
+    node->Tag = n;
+    run.Scene3D.Objects_3D[n] = entry;
+    run.Scene3D.Count_3D_Objects += 1;
+}
+
+namespace {
+
+// Clears one entry whose node is already gone or going.
+void Clear_Entry(Run_State& run, int n) {
+    if (run.Scene3D.Objects_3D.erase(n) != 0) run.Scene3D.Count_3D_Objects -= 1;
+}
+
+} // namespace
+
+void Delete_3D_Object(Run_State& run, int n) {
+    auto& registry = run.Scene3D.Objects_3D;
+    const auto found = registry.find(n);
+    if (found == registry.end() || found->second.Kind == 0) return;
+    const Entry_3D entry = found->second;
+    if (entry.Chained == 1) {
+        const auto father = registry.find(entry.Father);
+        if (father != registry.end()) father->second.Child_Count -= 1;
+    }
+    Scene* scene = Scene_Of_Object(run, entry.Scene_Number);
+    if (entry.Node) {
+        // Objects linked below this one go with it, each entry cleared once.
+        std::vector<Scene_Node*> below;
+        entry.Node->Descendants(below);
+        for (Scene_Node* node : below)
+            if (node->Tag != 0 && node->Tag != n) Clear_Entry(run, node->Tag);
+        std::unique_ptr<Scene_Node> freed = entry.Node->Detach();
+    }
+    Clear_Entry(run, n);
+    if (scene) scene->Changed();
+}
+
+void Delete_All_3D_Objects(Run_State& run) {
+    // Deleting one may clear others (those linked below it): take the next
+    // defined number each time.
+    int from = 1;
+    for (;;) {
+        const auto next = run.Scene3D.Objects_3D.lower_bound(from);
+        if (next == run.Scene3D.Objects_3D.end()) break;
+        from = next->first + 1;
+        Delete_3D_Object(run, next->first);
+    }
+}
+
+void Reset_3D_Registry(Run_State& run) {
+    run.Scene3D.Objects_3D.clear();
+    run.Scene3D.Count_3D_Objects = 0;
+}
+
+Scene* Scene_Of_Object(Run_State& run, int object_number) {
+    const auto found = run.Scene3D.Scenes.find(object_number);
+    return found == run.Scene3D.Scenes.end() ? nullptr : found->second.get();
+}
+
+Scene* Target_Scene(Run_State& run) {
+    return run.Scene3D.Target_3D == 0 ? nullptr : Scene_Of_Object(run, run.Scene3D.Target_3D);
+}
+
+Scene* Scene_Of_3D_Object(Run_State& run, int n) { return Scene_Of_Object(run, Entry_Of_3D(run, n).Scene_Number); }
+
+Scene& Add_Scene(Run_State& run, int n, bool cadencer_runs) {
+    auto scene = std::make_unique<Scene>(cadencer_runs);
+    Scene& made = *scene;
+    run.Scene3D.Scenes[n] = std::move(scene);
+    return made;
+}
+
+void Delete_Scene3D_Parts(Run_State& run, int n) {
+    Scene* scene = Scene_Of_Object(run, n);
+    if (!scene) return;
+    scene->Stop_Cadencer();
+    std::vector<int> own;
+    for (const auto& [number, entry] : run.Scene3D.Objects_3D)
+        if (entry.Scene_Number == n) own.push_back(number);
+    for (int number : own) Delete_3D_Object(run, number);
+    scene->Set_Viewer(nullptr);
+    run.Scene3D.Scenes.erase(n);
+    // Later statements find no target rather than a freed scene.
+    if (run.Scene3D.Target_3D == n) run.Scene3D.Target_3D = 0;
+}
+
+void Reset_3D_Scenes(Run_State& run) {
+    run.Scene3D.Scenes.clear();
+    run.Scene3D.Target_3D = 0;
+    run.Scene3D.Scene3D_Count = 0;
+    run.Scene3D.Max_3D_Number = Initial_3D_Capacity;
+}
+
+} // namespace kestrilon

@@ -1,0 +1,35 @@
+' A 3D scene built and read back in console mode, where no picture is made:
+' every object answers its queries all the same, and an error ends the run.
+DIM I%
+SCENE3D 1
+3D_CUBE 1, 2
+3D_SPHERE 2, 0.5
+3D_TEXT 3, "Hello"
+FOR I% = 1 TO 3
+  3D_LINE 4, I%, I% * 2, 0
+NEXT I%
+3D_POSITION 1, 1.5, -2, 3
+3D_ROTATE 2, 10, 20, 30
+3D_SCALE 3, 2, 2, 0.5
+3D_Y_ROTATE 1, 90
+3D_MOVE 1, 0
+CAM_POSITION 0, 5, 10
+POINT_POSITION 1, 0, 0
+LIGHT_POSITION 3, 3, 3
+FOG_ON
+FOG_COLOR 10, 20, 30
+AXES_SHOW
+PRINT NUMBER_3D_OBJECTS; " objects in scene "; NUMBER_3D_TARGET
+FOR I% = 1 TO 5
+  PRINT I%; ": "; O3D_OBJECT_EXISTS(I%); " "; O3D_OBJECT_TYPE(I%)
+NEXT I%
+PRINT O3D_X_POSITION(1); " "; O3D_Y_POSITION(1); " "; O3D_Z_POSITION(1); " "; O3D_Y_ROTATE(1)
+PRINT O3D_X_ROTATE(2); " "; O3D_Y_ROTATE(2); " "; O3D_Z_ROTATE(2)
+PRINT O3D_X_SCALE(3); " "; O3D_Y_SCALE(3); " "; O3D_Z_SCALE(3)
+3D_DELETE 2
+PRINT NUMBER_3D_OBJECTS; " "; O3D_OBJECT_TYPE(2)
+PRINT_TARGET_IS 1
+PRINT "in the scene"
+PRINT_TARGET_IS 0
+3D_LINE_WIDTH 4, 250
+PRINT "not reached"
