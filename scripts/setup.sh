@@ -6,7 +6,8 @@ cd "$(dirname "$0")/.."
 
 PACKAGES=(build-essential cmake ninja-build pkg-config git
           qt6-base-dev qt6-base-dev-tools libgl-dev libgtest-dev
-          xvfb xauth fonts-dejavu-core clang libclang-rt-14-dev python3)
+          xvfb xauth fonts-dejavu-core clang libclang-rt-14-dev python3
+          libzip-dev)
 
 missing=()
 for package in "${PACKAGES[@]}"; do

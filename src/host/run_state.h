@@ -14,6 +14,7 @@
 #include "platform/virtual_addresses.h"
 #include "services/file_tables.h"
 #include "services/native_library.h"
+#include "services/office_state.h"
 #include "ui/drawing_surface.h"
 #include "ui/event_state.h"
 #include "ui/object_table.h"
@@ -59,6 +60,8 @@ struct Run_State {
     long long Steps_Executed = 0;
     // False where programs run unattended and untrusted: DLL_ON then loads nothing.
     bool Native_Libraries_Allowed = true;
+    // False there too: EXECUTE and EXECUTE_WAIT start no program.
+    bool Programs_Allowed = true;
 
     // Trace file of TRACE_ON.
     bool Trace_On = false;
@@ -120,6 +123,8 @@ struct Run_State {
     Structure_Tables Structures;
     // Open text and binary files; they outlive END and the run reset.
     File_State Files;
+    // The spreadsheet connection and the zip archiver; they outlive END and the run reset.
+    Office_State Office;
 
     Run_State() = default;
     Run_State(const Run_State&) = delete;

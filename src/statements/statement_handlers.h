@@ -34,5 +34,10 @@ std::span<const Handler_Binding> Text_File_Statement_Handlers();
 std::span<const Handler_Binding> Binary_File_Statement_Handlers();
 std::span<const Handler_Binding> Object_File_Statement_Handlers();
 std::span<const Handler_Binding> File_System_Statement_Handlers();
+std::span<const Handler_Binding> Spreadsheet_Statement_Handlers();
+std::span<const Handler_Binding> Mail_Statement_Handlers();
+std::span<const Handler_Binding> Archiver_Statement_Handlers();
+std::span<const Handler_Binding> Clipboard_Statement_Handlers();
+std::span<const Handler_Binding> Program_Statement_Handlers();
 
 } // namespace kestrilon
