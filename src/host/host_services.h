@@ -52,6 +52,10 @@ class Host_Services {
     }
     // True once the application was asked to end: nothing more of the program runs.
     virtual bool Ending() const { return false; }
+    // Hands an encoded address (a "mailto:" address) to the desktop's
+    // handler of its scheme. False when none could take it; a host without
+    // a desktop has none.
+    virtual bool Open_Url(const std::string&) { return false; }
 };
 
 // A host that shows nothing and ignores every request; for runs without a front end.

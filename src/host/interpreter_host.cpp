@@ -1,6 +1,8 @@
 #include "host/interpreter_host.h"
 
 #include <QCoreApplication>
+#include <QDesktopServices>
+#include <QUrl>
 #include <QElapsedTimer>
 #include <QThread>
 #include <QFileDialog>
@@ -111,6 +113,11 @@ void Interpreter_Host::Wait_Milliseconds(int milliseconds, bool process_events) 
         QCoreApplication::processEvents();
         QThread::msleep(1);
     } while (timer.elapsed() <= milliseconds && Pending_Termination_Signal() == 0 && !Terminating);
+}
+
+bool Interpreter_Host::Open_Url(const std::string& address) {
+    const QUrl url = QUrl::fromEncoded(QByteArray::fromStdString(address), QUrl::StrictMode);
+    return url.isValid() && QDesktopServices::openUrl(url);
 }
 
 bool Interpreter_Host::Read_Keyboard_Line(std::string& line, bool& input_ended) {

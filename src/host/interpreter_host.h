@@ -24,6 +24,7 @@ class Interpreter_Host : public Host_Services {
     bool Ask_Input_Text(const std::string& caption, const std::string& prompt, std::string& text) override;
     bool Ask_File_Name(bool save, const std::string& filter, const std::string& folder, std::string& name) override;
     bool Read_Keyboard_Line(std::string& line, bool& input_ended) override;
+    bool Open_Url(const std::string& address) override;
 
     bool Ending() const override { return Terminating; }
 

@@ -16,6 +16,7 @@
 #include "services/device_state.h"
 #include "services/file_tables.h"
 #include "services/native_library.h"
+#include "services/office_state.h"
 #include "ui/drawing_surface.h"
 #include "ui/event_state.h"
 #include "ui/object_table.h"
@@ -61,6 +62,8 @@ struct Run_State {
     long long Steps_Executed = 0;
     // False where programs run unattended and untrusted: DLL_ON then loads nothing.
     bool Native_Libraries_Allowed = true;
+    // False there too: EXECUTE and EXECUTE_WAIT start no program.
+    bool Programs_Allowed = true;
 
     // Trace file of TRACE_ON.
     bool Trace_On = false;
@@ -126,6 +129,8 @@ struct Run_State {
     File_State Files;
     // MIDI output (outlives runs), port library, beeps.
     Device_State Devices;
+    // The spreadsheet connection and the zip archiver; they outlive END and the run reset.
+    Office_State Office;
 
     Run_State() = default;
     Run_State(const Run_State&) = delete;

@@ -105,6 +105,7 @@ bool Parse_Case_Value(const std::string& text, int& value) {
 void Dimensionne_Tableaux_Dynamiques(Run_State& run) {
     run.Structures = Structure_Tables{};
     Reset_File_Capacities(run);
+    Reset_Excel_Capacity(run.Office);
 }
 
 void Liberation_Tableaux_Dynamiques(Run_State& run) {

@@ -45,7 +45,10 @@ struct Handler_Table {
                           Text_File_Statement_Handlers(), Binary_File_Statement_Handlers(),
                           Object_File_Statement_Handlers(), File_System_Statement_Handlers(),
                           Sound_Statement_Handlers(), Midi_Statement_Handlers(), Parallel_Statement_Handlers(),
-                          Scene3D_Statement_Handlers()})
+                          Scene3D_Statement_Handlers(),
+                          Spreadsheet_Statement_Handlers(), Mail_Statement_Handlers(),
+                          Archiver_Statement_Handlers(), Clipboard_Statement_Handlers(),
+                          Program_Statement_Handlers()})
             for (const Handler_Binding& binding : list)
                 By_Code[static_cast<std::size_t>(binding.Code)] = binding.Handler;
     }

@@ -38,5 +38,10 @@ std::span<const Handler_Binding> Sound_Statement_Handlers();
 std::span<const Handler_Binding> Midi_Statement_Handlers();
 std::span<const Handler_Binding> Parallel_Statement_Handlers();
 std::span<const Handler_Binding> Scene3D_Statement_Handlers();
+std::span<const Handler_Binding> Spreadsheet_Statement_Handlers();
+std::span<const Handler_Binding> Mail_Statement_Handlers();
+std::span<const Handler_Binding> Archiver_Statement_Handlers();
+std::span<const Handler_Binding> Clipboard_Statement_Handlers();
+std::span<const Handler_Binding> Program_Statement_Handlers();
 
 } // namespace kestrilon

@@ -13,6 +13,7 @@ inline constexpr Message_Pair Log2_Not_Positive_Message{"LOG2(number<=0) is not 
                                                        "LOG2(nombre<=0) n'est pas possible"};
 inline constexpr Message_Pair No_Dll_Loaded_Message{"No DLL loaded", "Pas de DLL charg\xE9""e"};
 inline constexpr Message_Pair Excel_Not_Running_Message{"Excel not running", "Excel non d\xE9""marr\xE9"};
+inline constexpr Message_Pair No_File_Opened_Message{"No FILE opened", "Aucun FICHIER ouvert"};
 inline constexpr Message_Pair Parallel_Not_On_Message{"Parallel port is not ON",
                                                      "Le port parall\xE8""le n'est pas ouvert"};
 inline constexpr Message_Pair Port_Out_Of_Range_Message{"PORT number out of range",

@@ -49,10 +49,21 @@ bool Function_Handle_Form(Run_State&, const Function_Value* a, Function_Result& 
     return true;
 }
 
-// No spreadsheet connection exists on this platform yet.
-bool Function_Excel_Read(Run_State&, const Function_Value*, Function_Result& result) {
-    result.Failure = &Excel_Not_Running_Message;
-    return false;
+// The cell of the active sheet, read through the spreadsheet connection;
+// what the program refuses escapes the statement.
+bool Function_Excel_Read(Run_State& run, const Function_Value* a, Function_Result& result) {
+    if (!run.Office.Excel_Running()) {
+        result.Failure = &Excel_Not_Running_Message;
+        return false;
+    }
+    if (!run.Office.Excel_Workbook_Open) {
+        result.Failure = &No_File_Opened_Message;
+        return false;
+    }
+    std::string failure;
+    if (!run.Office.Excel_Application->Read_Cell(std::string(a[0].Text), result.Text, failure))
+        Raise_Fault("EXCEL_READ$: the spreadsheet program refused: " + failure);
+    return true;
 }
 
 // The byte read from an I/O port by the library of PARALLEL_ON.

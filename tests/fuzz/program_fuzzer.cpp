@@ -33,6 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     run.Stand_Alone = true;
     run.Step_Limit = 20000;
     run.Native_Libraries_Allowed = false; // random programs must not call into libc
+    run.Programs_Allowed = false;         // nor start programs
     run.Source_Lines = kestrilon::Split_Text_Lines(std::string_view(reinterpret_cast<const char*>(data), size));
     kestrilon::Run_Program(run);
     return 0;

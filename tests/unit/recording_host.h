@@ -33,6 +33,14 @@ class Recording_Host : public Host_Services {
     std::vector<std::string> File_Dialogs;
     std::vector<std::string> File_Answers;
 
+    // Addresses handed to the desktop's handler; Url_Handler false: none takes them.
+    std::vector<std::string> Opened_Urls;
+    bool Url_Handler = true;
+    bool Open_Url(const std::string& address) override {
+        Opened_Urls.push_back(address);
+        return Url_Handler;
+    }
+
     // Keyboard INPUT from FORM0: when Keyboard_From_Lines is set, the lines
     // in order, as console mode reads them (empty when they run out).
     bool Keyboard_From_Lines = false;
