@@ -15,7 +15,7 @@ sed 's/^FOR F% = 1 TO 200/FOR F% = 1 TO 0/' "$program" > "$setup"
 seconds() { # command...
     local start end
     start=$(date +%s%N)
-    "$@" >/dev/null 2>&1 </dev/null
+    "$@" >/dev/null 2>&1 </dev/null || { echo "failed: $*" >&2; exit 1; }
     end=$(date +%s%N)
     echo "$(( (end - start) / 1000000 ))"
 }

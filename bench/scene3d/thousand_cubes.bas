@@ -9,7 +9,7 @@ FOR I% = 1 TO 1000
   Y% = MOD(INT((I% - 1) / 10), 10)
   Z% = INT((I% - 1) / 100)
   3D_CUBE I%, 0.3
-  3D_POSITION I%, X% - 4.5, Y% - 4.5, -Z% * 0.8
+  3D_POSITION I%, X% - 4.5, Y% - 4.5, 0 - Z% * 0.8
   3D_COLOR I%, 25 * X%, 25 * Y%, 25 * Z%
 NEXT I%
 CAM_POSITION 0, 0, 14

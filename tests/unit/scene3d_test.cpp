@@ -127,6 +127,7 @@ TEST(Scene3D, CreationRaisesTheRegistryAndRoundsTheNumber) {
               "11-1\n");
     EXPECT_EQ(runner.Run.Scene3D.Max_3D_Number, 30);
     // The next run starts again from the first capacity.
+    runner.Host.Printed.clear();
     EXPECT_EQ(runner.Execute({"SCENE3D 1", "3D_SKYBOX 30"}), "|2/(76) 3D OBJECT number out of range");
 }
 
