@@ -48,7 +48,7 @@ TEST(Parallel_Port, Errors) {
         const char* expected;
     } cases[] = {
         {"", {"PARALLEL_ON"}, "|1/(116) Inpout32.dll is not ready"},
-        {"", {"PARALLEL_ON", "PARALLEL_OUT 888, 1"}, "|2/(118) Parallel port is not ON"},
+        {"", {"PARALLEL_OUT 888, 1"}, "|1/(118) Parallel port is not ON"},
         // A library without the two entry points is no port library.
         {KESTRILON_TEST_NATIVE_LIBRARY, {"PARALLEL_ON"}, "|1/(116) Inpout32.dll is not ready"},
         {port, {"PARALLEL_ON", "PARALLEL_ON"}, "|2/(115) Parallel port is already ON"},
@@ -70,6 +70,9 @@ TEST(Parallel_Port, Errors) {
         Program_Runner runner;
         runner.Run.Program_Parameters = {folder.Path + "/program.bas"};
         EXPECT_EQ(runner.Execute(c.program), c.expected);
+        if (std::string(c.expected).find("(116)") != std::string::npos) {
+            EXPECT_FALSE(runner.Run.Devices.Port.Parallel_On());
+        }
     }
 }
 
