@@ -1,8 +1,9 @@
 #pragma once
-// A video frame as a picture to paint. Qt's own conversion of this version
-// corrupts memory on frames of a plain 32-bit RGB layout, so the formats
-// that decoders of silent clips give (32-bit RGB layouts, planar and
-// semi-planar YUV 4:2:0) are converted here; other layouts give no picture.
+// A video frame as a picture to paint, converted on the processor without
+// the graphics-card path that Qt's own conversion tries first (there is
+// none on the offscreen platform). The layouts that decoders of silent
+// clips give are handled: 32-bit RGB layouts, planar and semi-planar
+// YUV 4:2:0; other layouts give no picture.
 #include <QImage>
 
 class QVideoFrame;
