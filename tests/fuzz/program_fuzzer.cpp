@@ -34,6 +34,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     run.Step_Limit = 20000;
     run.Native_Libraries_Allowed = false; // random programs must not call into libc
     run.Programs_Allowed = false;         // nor start programs
+    // MIDI goes to the recorder: a synthesiser would load its sound font
+    // (150 MB) again for every run that says MIDI_ON.
+    run.Devices.Midi.Record_File = "/dev/null";
     run.Source_Lines = kestrilon::Split_Text_Lines(std::string_view(reinterpret_cast<const char*>(data), size));
     kestrilon::Run_Program(run);
     return 0;
