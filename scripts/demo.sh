@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Sets everything up, then runs the demo programs: the controls demo in a
 # window when a display is there; otherwise all of them in console mode: the
-# drawing demo with a screenshot (docs/images/drawing.png), the controls demo
-# with a script of user actions and a screenshot of its window
-# (docs/images/demo.png).
+# drawing demo with a screenshot (docs/images/drawing.png), the sprites demo
+# with a script of key presses and a screenshot (docs/images/sprites.png),
+# the controls demo with a script of user actions and a screenshot of its
+# window (docs/images/demo.png).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh build
@@ -14,5 +15,7 @@ build/kestrilon --console examples/demo.bas
 echo
 mkdir -p docs/images
 build/kestrilon --console --screenshot docs/images/drawing.png examples/drawing.bas
+echo
+build/kestrilon --console --events examples/sprites.events --screenshot docs/images/sprites.png examples/sprites.bas
 echo
 exec build/kestrilon --console --events examples/controls.events --screenshot docs/images/demo.png examples/controls.bas

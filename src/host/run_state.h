@@ -18,6 +18,7 @@
 #include "ui/event_state.h"
 #include "ui/object_table.h"
 #include "ui/print_state.h"
+#include "ui/sprite_table.h"
 #include "statements/sub_table.h"
 #include "values/evaluator_state.h"
 #include "values/functions_random.h"
@@ -115,6 +116,8 @@ struct Run_State {
     // User-interface objects and the routing of their events.
     Object_State Objects;
     Event_State Events;
+    // Sprites and their table (Part 4.5); their boxes are SCENE2D objects.
+    Sprite_State Sprites;
     // What the system variables read from subsystems that keep no table of their own yet.
     System_Variable_Sources System_Sources;
     Structure_Tables Structures;

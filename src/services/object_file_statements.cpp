@@ -17,6 +17,7 @@
 #include "statements/statement_values.h"
 #include "ui/form_window.h"
 #include "ui/object_checks.h"
+#include "ui/sprite_table.h"
 #include "values/text_limits.h"
 
 namespace kestrilon {
@@ -137,6 +138,15 @@ bool Load_Bitmap(const Object_File& target) {
     return true;
 }
 
+// The sprite box's background, resource first.
+bool Load_Scene_Background(const Object_File& target) {
+    auto* box = qobject_cast<Sprite_Scene*>(target.Component->Widget.data());
+    QImage picture;
+    if (!box || !Read_Bitmap_Resource_First(target.Name, picture)) return false;
+    box->Set_Background(picture);
+    return true;
+}
+
 void Statement_File_Load(Run_State& run) {
     Object_File target;
     if (!Object_And_File(run, Load_Kinds, target)) return;
@@ -145,8 +155,8 @@ void Statement_File_Load(Run_State& run) {
         Raise_Error(run, 140);
         return;
     }
-    if (target.Kind == Sound || target.Kind == Movie || target.Kind == Scene2D) {
-        const char* kind = target.Kind == Sound ? "SOUND" : target.Kind == Movie ? "MOVIE" : "SCENE2D";
+    if (target.Kind == Sound || target.Kind == Movie) {
+        const char* kind = target.Kind == Sound ? "SOUND" : "MOVIE";
         Raise_Fault(std::string("FILE_LOAD of a ") + kind +
                     " is not available in this version of the interpreter");
     }
@@ -157,6 +167,8 @@ void Statement_File_Load(Run_State& run) {
         loaded = Load_Picture(target);
     else if (target.Kind == Image)
         loaded = Load_Bitmap(target);
+    else if (target.Kind == Scene2D)
+        loaded = Load_Scene_Background(target);
     if (!loaded) Raise_Error(run, 99);
 }
 

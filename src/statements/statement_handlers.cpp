@@ -43,7 +43,8 @@ struct Handler_Table {
                           Grid_Statement_Handlers(), Drawing_Statement_Handlers(),
                           Picture_Statement_Handlers(), Input_Statement_Handlers(),
                           Text_File_Statement_Handlers(), Binary_File_Statement_Handlers(),
-                          Object_File_Statement_Handlers(), File_System_Statement_Handlers()})
+                          Object_File_Statement_Handlers(), File_System_Statement_Handlers(),
+                          Sprite_Statement_Handlers()})
             for (const Handler_Binding& binding : list)
                 By_Code[static_cast<std::size_t>(binding.Code)] = binding.Handler;
     }

@@ -34,5 +34,6 @@ std::span<const Handler_Binding> Text_File_Statement_Handlers();
 std::span<const Handler_Binding> Binary_File_Statement_Handlers();
 std::span<const Handler_Binding> Object_File_Statement_Handlers();
 std::span<const Handler_Binding> File_System_Statement_Handlers();
+std::span<const Handler_Binding> Sprite_Statement_Handlers();
 
 } // namespace kestrilon

@@ -147,6 +147,7 @@ void Delete_Object(Run_State& run, int n) {
         }
     }
     // Sprites of a SCENE2D and the parts of a SCENE3D join here with their kinds.
+    if (kind == Kind::Scene2D) Delete_Scene_Sprites(run, n);
 
     std::unique_ptr<Object_Component>& slot = objects.Components[static_cast<std::size_t>(n)];
     if (slot) Free_Component(run, *slot);

@@ -25,6 +25,7 @@
 #include "ui/event_routines.h"
 #include "ui/form_window.h"
 #include "ui/grid_cells.h"
+#include "ui/sprite_scene.h"
 
 namespace kestrilon {
 namespace {
@@ -63,6 +64,7 @@ constexpr Kind_Defaults Defaults[] = {
     {Kind::Dlist, 0, 0, 0},
     {Kind::Timer, 0, 0, Timer},
     {Kind::Image, 0, 0, 0},
+    {Kind::Scene2D, 200, 200, Click | Mouse},
 };
 
 const Kind_Defaults* Defaults_Of(int kind) {
@@ -153,6 +155,7 @@ QWidget* New_Control(Object_Component& component, QWidget* holder) {
         panel->setAlignment(Qt::AlignCenter);
         return panel;
     }
+    case Kind::Scene2D: return new Sprite_Scene(holder);
     default: return nullptr;
     }
 }

@@ -196,8 +196,8 @@ bool Read_System_Real(Run_State& run, std::string_view upper_name, double& value
     case System_Id::Number_2D_Target: value = objects.Target_2D; return true;
     case System_Id::Number_Command_Target: value = objects.Target_Command; return true;
     case System_Id::Number_Input_Source: value = objects.Input_Source; return true;
-    case System_Id::Number_Sprites: value = sources.Count_Sprites; return true;
-    case System_Id::Number_Sprite_Target: value = sources.Target_Sprite; return true;
+    case System_Id::Number_Sprites: value = run.Sprites.Count_Sprites; return true;
+    case System_Id::Number_Sprite_Target: value = run.Sprites.Target_Sprite; return true;
     case System_Id::Number_3D_Objects: value = sources.Count_3D_Objects; return true;
     case System_Id::Number_3D_Target: value = sources.Target_3D; return true;
     // Entries in the table minus 20: 18 with the system variables alone.
