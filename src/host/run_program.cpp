@@ -78,6 +78,7 @@ void Init_Analyseur_De_Ligne(Run_State& run) {
     run.Sub_Call_Depth = 0;
     run.Sub_Return_Stack.assign(1, 0);
     run.In_Event = false;
+    Reset_Sprites(run);
     Delete_All_3D_Objects(run);
     Reset_3D_Registry(run);
     Delete_All_Objects(run);
@@ -189,6 +190,7 @@ void Release_Run(Run_State& run) {
     run.Statement_Lines.clear();
     run.Statement_Line_Numbers.clear();
     Release_Loaded_Libraries(run);
+    Reset_Sprites(run);
     Delete_All_3D_Objects(run);
     Reset_3D_Registry(run);
     Liberation_Tableaux_Dynamiques(run);

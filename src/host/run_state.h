@@ -21,6 +21,7 @@
 #include "ui/event_state.h"
 #include "ui/object_table.h"
 #include "ui/print_state.h"
+#include "ui/sprite_table.h"
 #include "statements/sub_table.h"
 #include "values/evaluator_state.h"
 #include "values/functions_random.h"
@@ -122,6 +123,8 @@ struct Run_State {
     Event_State Events;
     // SCENE3D scenes, the 3D object registry and the 3D target.
     Scene3D_State Scene3D;
+    // Sprites and their table; their boxes are SCENE2D objects.
+    Sprite_State Sprites;
     // What the system variables read from subsystems that keep no table of their own yet.
     System_Variable_Sources System_Sources;
     Structure_Tables Structures;

@@ -18,6 +18,7 @@
 #include "statements/statement_values.h"
 #include "ui/form_window.h"
 #include "ui/object_checks.h"
+#include "ui/sprite_table.h"
 #include "values/text_limits.h"
 
 namespace kestrilon {
@@ -138,6 +139,15 @@ bool Load_Bitmap(const Object_File& target) {
     return true;
 }
 
+// The sprite box's background, resource first.
+bool Load_Scene_Background(const Object_File& target) {
+    auto* box = qobject_cast<Sprite_Scene*>(target.Component->Widget.data());
+    QImage picture;
+    if (!box || !Read_Bitmap_Resource_First(target.Name, picture)) return false;
+    box->Set_Background(picture);
+    return true;
+}
+
 void Statement_File_Load(Run_State& run) {
     Object_File target;
     if (!Object_And_File(run, Load_Kinds, target)) return;
@@ -146,8 +156,6 @@ void Statement_File_Load(Run_State& run) {
         Raise_Error(run, 140);
         return;
     }
-    if (target.Kind == Scene2D)
-        Raise_Fault("FILE_LOAD of a SCENE2D is not available in this version of the interpreter");
     bool loaded = false;
     if (Line_Kinds.Has(target.Kind))
         loaded = Load_Lines(target, false);
@@ -157,6 +165,8 @@ void Statement_File_Load(Run_State& run) {
         loaded = Load_Bitmap(target);
     else if (target.Kind == Sound || target.Kind == Movie)
         loaded = Open_Media_File(*target.Component, File_System_Path(target.Name));
+    else if (target.Kind == Scene2D)
+        loaded = Load_Scene_Background(target);
     if (!loaded) Raise_Error(run, 99);
 }
 

@@ -147,7 +147,8 @@ void Delete_Object(Run_State& run, int n) {
             child.Parent = -1;
         }
     }
-    // Sprites of a SCENE2D join here with their kind.
+    // The sprites of a SCENE2D and the parts of a SCENE3D go with their box.
+    if (kind == Kind::Scene2D) Delete_Scene_Sprites(run, n);
     if (kind == Kind::Scene3D) {
         Delete_Scene3D_Parts(run, n);
         run.Scene3D.Scene3D_Count -= 1;

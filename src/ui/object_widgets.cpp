@@ -27,6 +27,7 @@
 #include "ui/form_window.h"
 #include "ui/grid_cells.h"
 #include "scene3d/scene_viewer.h"
+#include "ui/sprite_scene.h"
 
 namespace kestrilon {
 namespace {
@@ -68,6 +69,7 @@ constexpr Kind_Defaults Defaults[] = {
     {Kind::Timer, 0, 0, Timer},
     {Kind::Image, 0, 0, 0},
     {Kind::Scene3D, 200, 200, Click | Double_Click | Mouse},
+    {Kind::Scene2D, 200, 200, Click | Mouse},
 };
 
 const Kind_Defaults* Defaults_Of(int kind) {
@@ -160,6 +162,7 @@ QWidget* New_Control(Object_Component& component, QWidget* holder) {
         panel->setAlignment(Qt::AlignCenter);
         return panel;
     }
+    case Kind::Scene2D: return new Sprite_Scene(holder);
     default: return nullptr;
     }
 }

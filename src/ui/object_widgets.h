@@ -9,7 +9,7 @@ namespace kestrilon {
 struct Run_State;
 struct Object_Component;
 
-// The kinds that this builds (not SCENE2D).
+// The kinds that this builds (all but SOUND and MOVIE, made by their own module).
 bool Component_Kind_Built(int kind);
 std::unique_ptr<Object_Component> Create_Component(Run_State& run, int kind, int n);
 

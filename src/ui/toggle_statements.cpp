@@ -1,10 +1,9 @@
 // MARK_ON and MARK_OFF (check boxes, option buttons, menu entries) and
-// STRETCH_ON and STRETCH_OFF (pictures).
+// STRETCH_ON and STRETCH_OFF (pictures and the backgrounds of SCENE2D).
 #include <QAbstractButton>
 #include <QAction>
 
 #include "host/run_state.h"
-#include "host/statement_fault.h"
 #include "ui/form_window.h"
 #include "ui/property_statements.h"
 
@@ -38,9 +37,10 @@ void Set_Stretch(Run_State& run, bool stretched) {
     static constexpr Property_Rule rule = Only({Picture, Scene2D});
     Property_Call call;
     if (!Property_Applies(run, rule, call)) return;
-    if (call.Kind == Scene2D)
-        Raise_Fault(
-            "STRETCH_ON and STRETCH_OFF on a SCENE2D are not available in this version of the interpreter");
+    if (call.Kind == Scene2D) {
+        if (Sprite_Scene* box = Scene_Box(run, call.Number)) box->Set_Stretched(stretched);
+        return;
+    }
     if (Object_Component* picture = Component_Of(run, call.Number); picture && picture->Client)
         picture->Client->Set_Stretched(stretched);
 }

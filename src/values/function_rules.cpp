@@ -15,6 +15,7 @@
 #include "values/functions_object_texts.h"
 #include "values/functions_objects.h"
 #include "values/functions_open_files.h"
+#include "values/functions_sprites.h"
 #include "values/functions_system.h"
 #include "values/functions_text.h"
 #include "values/number_text.h"
@@ -45,8 +46,9 @@ constexpr Function_Entry One_Number[] = {
     {"O3D_Y_SCALE", "R", Function_O3D_Y_Scale}, {"O3D_Z_SCALE", "R", Function_O3D_Z_Scale}, {"OBJECT_EXISTS", "R", Function_Object_Exists}, {"OBJECT_INTERNAL", "R", Function_Object_Internal},
     {"OBJECT_PARENT", "R", Function_Object_Parent}, {"OBJECT_TYPE", "R", Function_Object_Type}, {"ODD", "T", Function_Odd}, {"PARALLEL_INP", "R", Function_Parallel_Inp},
     {"PEEK", "W", Function_Peek}, {"POSITION", "R", Function_Position}, {"RND", "N", Function_Rnd}, {"SGN", "N", Function_Sgn}, {"SHOW", "R", Function_Show}, {"SIN", "N", Function_Sin},
-    Pending("SPRITE_EXISTS"), Pending("SPRITE_HEIGHT"), Pending("SPRITE_X_POSITION"),
-    Pending("SPRITE_Y_POSITION"), Pending("SPRITE_WIDTH"), {"SQR", "N", Function_Sqr}, {"TAN", "N", Function_Tan}, {"TOP", "R", Function_Top},
+    {"SPRITE_EXISTS", "R", Function_Sprite_Exists}, {"SPRITE_HEIGHT", "R", Function_Sprite_Height},
+    {"SPRITE_X_POSITION", "R", Function_Sprite_X_Position}, {"SPRITE_Y_POSITION", "R", Function_Sprite_Y_Position},
+    {"SPRITE_WIDTH", "R", Function_Sprite_Width}, {"SQR", "N", Function_Sqr}, {"TAN", "N", Function_Tan}, {"TOP", "R", Function_Top},
     {"WIDTH", "R", Function_Width}, {"WRAP_VALUE", "N", Function_Wrap_Value}};
 
 constexpr Function_Entry Two_Numbers[] = {

@@ -142,8 +142,6 @@ void Create_System_Variables(Run_State& run) {
 
 void Reset_System_Variable_Sources(Run_State& run) {
     System_Variable_Sources& sources = run.System_Sources;
-    sources.Count_Sprites = sources.Target_Sprite = 0;
-    sources.Count_3D_Objects = sources.Target_3D = 0;
     sources.Message_Text.clear();
     run.Files.File_Search = File_Find_State{};
 }
@@ -174,7 +172,6 @@ bool Read_System_String(Run_State& run, std::string_view upper_name, std::string
 bool Read_System_Real(Run_State& run, std::string_view upper_name, double& value) {
     System_Id id{};
     if (!Find_System_Id(upper_name, id)) return false;
-    const System_Variable_Sources& sources = run.System_Sources;
     const Event_State& events = run.Events;
     const Object_State& objects = run.Objects;
     switch (id) {
@@ -201,8 +198,8 @@ bool Read_System_Real(Run_State& run, std::string_view upper_name, double& value
     case System_Id::Number_2D_Target: value = objects.Target_2D; return true;
     case System_Id::Number_Command_Target: value = objects.Target_Command; return true;
     case System_Id::Number_Input_Source: value = objects.Input_Source; return true;
-    case System_Id::Number_Sprites: value = sources.Count_Sprites; return true;
-    case System_Id::Number_Sprite_Target: value = sources.Target_Sprite; return true;
+    case System_Id::Number_Sprites: value = run.Sprites.Count_Sprites; return true;
+    case System_Id::Number_Sprite_Target: value = run.Sprites.Target_Sprite; return true;
     case System_Id::Number_3D_Objects: value = run.Scene3D.Count_3D_Objects; return true;
     case System_Id::Number_3D_Target: value = run.Scene3D.Target_3D; return true;
     // Entries in the table minus 20: 18 with the system variables alone.

@@ -17,10 +17,6 @@ struct File_Find_State {
 };
 
 struct System_Variable_Sources {
-    // Sprites and the 3D registry.
-    int Count_Sprites = 0, Target_Sprite = 0;
-    int Count_3D_Objects = 0, Target_3D = 0;
-
     // Text last entered in a MESSAGE_INPUT dialog; emptied by the run reset.
     std::string Message_Text;
 };

@@ -1,0 +1,31 @@
+' ITERATIONS 60000
+' 500 sprites of 32 x 32 pixels on a SCENE2D, every one moved at each of
+' 120 frames; DISPLAY lets the box compose and paint once a frame.
+DIM I%, F%, X%(500), Y%(500)
+PICTURE 2
+HIDE 2
+2D_TARGET_IS 2
+2D_PEN_COLOR 0, 0, 0
+2D_FILL_COLOR 0, 0, 0
+2D_RECTANGLE 0, 0, 32, 32
+2D_PEN_COLOR 200, 120, 40
+2D_FILL_COLOR 250, 180, 60
+2D_CIRCLE 16, 16, 15
+IMAGE 3
+2D_IMAGE_COPY 3, 0, 0, 32, 32
+SCENE2D 1
+WIDTH 1, 640
+HEIGHT 1, 480
+FOR I% = 1 TO 500
+  SPRITE I%
+  SPRITE_IMAGE_LOAD I%, 3
+  X%(I%) = MOD(I% * 37, 608)
+  Y%(I%) = MOD(I% * 53, 448)
+NEXT I%
+FOR F% = 1 TO 120
+  FOR I% = 1 TO 500
+    SPRITE_POSITION I%, X%(I%) + F%, Y%(I%) + F%
+  NEXT I%
+  DISPLAY
+NEXT F%
+END

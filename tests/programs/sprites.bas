@@ -1,0 +1,85 @@
+' Sprites in console mode: the sprite table read through the functions and
+' the system variables, the checks of the sprite statements caught by
+' ON_ERROR_GOTO, and the deletion of the target scene, after which SPRITE
+' has no scene to go to (error 90, not caught).
+DIM I%
+LABEL E1, E2, E3, E4, E5, E6, E7, E8
+ON_ERROR_GOTO E1
+SPRITE 1
+E1:
+PRINT "SPRITE before any SCENE2D: error "; ERROR_NUMBER
+SCENE2D 1
+WIDTH 1, 64
+HEIGHT 1, 48
+PRINT "target "; NUMBER_SPRITE_TARGET; ", sprites "; NUMBER_SPRITES
+
+' A picture drawn on a PICTURE, copied into an IMAGE, loaded into sprites.
+PICTURE 2
+HIDE 2
+2D_TARGET_IS 2
+2D_PEN_COLOR 255, 200, 0
+2D_FILL_COLOR 255, 200, 0
+2D_RECTANGLE 0, 0, 10, 8
+IMAGE 3
+2D_IMAGE_COPY 3, 0, 0, 10, 8
+FOR I% = 1 TO 3
+  SPRITE I%
+  SPRITE_IMAGE_LOAD I%, 3
+  SPRITE_POSITION I%, I% * 12, I% * 5 - 12
+NEXT I%
+PRINT "sprites "; NUMBER_SPRITES; "; sprite 2 at "; SPRITE_X_POSITION(2); ","; SPRITE_Y_POSITION(2); ", "; SPRITE_WIDTH(2); " x "; SPRITE_HEIGHT(2)
+SPRITE_SCALE 2, 1.5, 0.5
+SPRITE_X_SCALE 3, 2
+PRINT "scaled: "; SPRITE_WIDTH(2); " x "; SPRITE_HEIGHT(2); " and "; SPRITE_WIDTH(3); " x "; SPRITE_HEIGHT(3)
+SPRITE_IMAGE_LOAD 3, 1
+PRINT "from a SCENE2D: "; SPRITE_WIDTH(3); " x "; SPRITE_HEIGHT(3); " at "; SPRITE_X_POSITION(3); ","; SPRITE_Y_POSITION(3)
+SPRITE 25
+PRINT "sprite 25: "; SPRITE_EXISTS(25); ", sprite 24: "; SPRITE_EXISTS(24); ", sprite 0: "; SPRITE_EXISTS(0)
+
+ON_ERROR_GOTO E2
+SPRITE 2
+E2:
+PRINT "SPRITE 2 again: error "; ERROR_NUMBER
+ON_ERROR_GOTO E3
+SPRITE_SCALE 1, 2, 0
+E3:
+PRINT "zero factor: error "; ERROR_NUMBER
+ON_ERROR_GOTO E4
+SPRITE_FILE_LOAD 0, "sprite.bmp"
+E4:
+PRINT "sprite 0: error "; ERROR_NUMBER
+ON_ERROR_GOTO E5
+SPRITE_FILE_LOAD 1, "no such picture.bmp"
+E5:
+PRINT "missing file: error "; ERROR_NUMBER
+ON_ERROR_GOTO E6
+SPRITE_SHOW 26
+E6:
+PRINT "sprite 26: error "; ERROR_NUMBER
+ON_ERROR_GOTO E7
+SPRITE_HIDE 0
+E7:
+PRINT "SPRITE_HIDE 0: error "; ERROR_NUMBER
+ON_ERROR_GOTO E8
+PRINT SPRITE_WIDTH(7)
+E8:
+PRINT "SPRITE_WIDTH(7): error "; ERROR_NUMBER; ", "; ERROR_TYPE$
+OFF_ERROR_GOTO
+
+SPRITE_CREATE_HIDE
+SPRITE 4
+SPRITE_IMAGE_LOAD 4, 3
+SPRITE_SHOW_ALL
+SPRITE_HIDE_ALL
+SPRITE_DELETE 3
+PRINT "after SPRITE_DELETE 3: "; NUMBER_SPRITES
+SPRITE_DELETE_ALL
+PRINT "after SPRITE_DELETE_ALL: "; NUMBER_SPRITES
+SPRITE_DELETE_ALL
+SPRITE 4
+SCENE2D 5
+PRINT "target still "; NUMBER_SPRITE_TARGET
+DELETE 1
+PRINT "scene 1 deleted: target "; NUMBER_SPRITE_TARGET; ", sprites "; NUMBER_SPRITES
+SPRITE 6
+PRINT "not here"
