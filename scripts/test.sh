@@ -41,7 +41,10 @@ for target in "${fuzz_targets[@]}"; do
     mkdir -p "$corpus"
     cp tests/fuzz/corpus/"$target"/* "$corpus"/
     # The program target also starts from the conformance programs and the examples.
-    if [ "$target" = program ]; then cp tests/programs/*.bas examples/*.bas "$corpus"/; fi
+    if [ "$target" = program ]; then
+        cp tests/programs/*.bas "$corpus"/
+        for example in examples/*.bas; do cp "$example" "$corpus/example_$(basename "$example")"; done
+    fi
     ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
     LSAN_OPTIONS="suppressions=$PWD/tests/fuzz/lsan.supp:print_suppressions=0" \
         build-fuzz/tests/fuzz/kestrilon_${target}_fuzzer -seed="${KESTRILON_FUZZ_SEED:-1}" \
