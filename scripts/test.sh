@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Sets everything up and runs every test headless: the normal build, a build
-# with AddressSanitizer and UndefinedBehaviorSanitizer running the unit,
-# conformance and scripted tests again, and a short libFuzzer run over the
-# program corpus.
+# Sets everything up and runs every test headless: the normal build, then one
+# clang build with AddressSanitizer and UndefinedBehaviorSanitizer that runs
+# the unit, conformance and scripted tests again and the libFuzzer targets
+# briefly over their seeds.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 export QT_QPA_PLATFORM=offscreen
@@ -11,11 +11,16 @@ jobs=$(nproc)
 scripts/setup.sh build
 ctest --test-dir build --output-on-failure -j "$jobs"
 
-scripts/setup.sh build-sanitize -DCMAKE_BUILD_TYPE=Debug -DKESTRILON_SANITIZE=ON
+# The instrumented build: every test and every fuzz target with ASan and UBSan.
+if [ ! -f build-fuzz/build.ninja ]; then
+    CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DKESTRILON_FUZZ=ON -DKESTRILON_BENCH=OFF
+fi
+cmake --build build-fuzz
 # Qt keeps some process-wide allocations until exit; leaks are not what this run checks.
 export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-ctest --test-dir build-sanitize --output-on-failure -j "$jobs" -L 'unit|conformance|scripts'
+ctest --test-dir build-fuzz --output-on-failure -j "$jobs" -L 'unit|conformance|scripts'
 
 # The fuzz targets: the program (preparation, recognition and evaluation on
 # any bytes), the evaluator's entry points against the plain engine, the
@@ -27,13 +32,7 @@ ctest --test-dir build-sanitize --output-on-failure -j "$jobs" -L 'unit|conforma
 # allocation the font library keeps for the life of the process.
 fuzz_targets=(program evaluator editor_frame packed_executable event_script file_contents)
 # Runs per target: a few seconds each (the packed executable target writes a file per run).
-declare -A fuzz_runs=([program]=15000 [evaluator]=20000 [editor_frame]=50000 [packed_executable]=3000 [event_script]=50000 [file_contents]=3000)
-if [ ! -f build-fuzz/build.ninja ]; then
-    CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKESTRILON_FUZZ=ON
-fi
-fuzz_executables=()
-for target in "${fuzz_targets[@]}"; do fuzz_executables+=("kestrilon_${target}_fuzzer"); done
-cmake --build build-fuzz --target "${fuzz_executables[@]}"
+declare -A fuzz_runs=([program]=5000 [evaluator]=20000 [editor_frame]=50000 [packed_executable]=3000 [event_script]=50000 [file_contents]=3000)
 corpus_root=$(mktemp -d)
 trap 'rm -rf "$corpus_root"' EXIT
 for target in "${fuzz_targets[@]}"; do

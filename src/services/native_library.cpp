@@ -65,6 +65,12 @@ Native_Library::Call_Outcome Native_Library::Call(const std::string& routine, co
     return crash_signal == 0 ? Call_Outcome::Returned : Call_Outcome::Crashed;
 }
 
+// A routine found by name has no known type: it is called as one taking and
+// returning 32-bit integers, which is what the language passes. Clang's check
+// of indirect call types would refuse every such call.
+#if defined(__clang__)
+__attribute__((no_sanitize("function")))
+#endif
 std::int32_t Native_Library::Call_Symbol(void* symbol, const std::int32_t* a, int count) {
     using I = std::int32_t;
     I result = 0;

@@ -10,7 +10,7 @@ dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
 fail=0
 memory_bound=${KESTRILON_FILE_MEMORY_MB:-400}
-case "$build" in *sanitize*) memory_bound=${KESTRILON_FILE_MEMORY_MB:-1200} ;; esac
+[ -n "${KESTRILON_INSTRUMENTED_BUILD:-}" ] && memory_bound=${KESTRILON_FILE_MEMORY_MB:-1200}
 
 python3 - "$dir" <<'PY'
 import sys

@@ -13,12 +13,10 @@ fail=0
 # minute of processor time there, and the machine may be shared).
 memory_bound=${KESTRILON_HOSTILE_MEMORY_MB:-2048}
 time_bound=${KESTRILON_HOSTILE_SECONDS:-120}
-case "$build" in
-*sanitize*)
+if [ -n "${KESTRILON_INSTRUMENTED_BUILD:-}" ]; then
     memory_bound=${KESTRILON_HOSTILE_MEMORY_MB:-4096}
     time_bound=${KESTRILON_HOSTILE_SECONDS:-600}
-    ;;
-esac
+fi
 
 head -c 200000 /dev/urandom > "$dir/garbage.bas"
 mkfifo "$dir/pipe.so"
