@@ -11,6 +11,7 @@
 #include "scene3d/scene3d_registry.h"
 #include "ui/print_output.h"
 #include "statements/execute_statement.h"
+#include "statements/prepared_statements.h"
 #include "ui/event_receiver.h"
 #include "ui/event_routines.h"
 #include "ui/form_window.h"
@@ -164,6 +165,7 @@ void Run_Program(Run_State& run) {
     Strip_Rem_Comments(run);
     Strip_Apostrophe_Comments(run);
     Build_Statement_Lines(run);
+    Clear_Prepared_Statements(run);
     Init_Analyseur_De_Ligne(run);
     try {
         Collect_Data(run);
@@ -189,6 +191,7 @@ void Run_Program(Run_State& run) {
 void Release_Run(Run_State& run) {
     run.Statement_Lines.clear();
     run.Statement_Line_Numbers.clear();
+    Clear_Prepared_Statements(run);
     Release_Loaded_Libraries(run);
     Reset_Sprites(run);
     Delete_All_3D_Objects(run);

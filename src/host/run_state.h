@@ -22,6 +22,7 @@
 #include "ui/object_table.h"
 #include "ui/print_state.h"
 #include "ui/sprite_table.h"
+#include "statements/prepared_statements.h"
 #include "statements/sub_table.h"
 #include "values/evaluator_state.h"
 #include "values/functions_random.h"
@@ -55,6 +56,7 @@ struct Run_State {
     int Statement_Code = 0;
     std::string Argument_1, Argument_2, Argument_3, Argument_4, Argument_5;
     bool Parameter_Count_Error = false;
+    Statement_Preparation_State Preparation;
     bool Stop_Flag = false;
     bool Reexecute_Flag = false;
     // Statements a run may execute before it is stopped; 0 means no limit.

@@ -7,6 +7,7 @@
 #include "statements/argument_splitting.h"
 #include "statements/declarations.h"
 #include "statements/execute_statement.h"
+#include "statements/prepared_statements.h"
 #include "statements/real_to_integer.h"
 #include "statements/statement_values.h"
 #include "statements/sub_calls.h"
@@ -89,15 +90,42 @@ bool Assign_Element(Run_State& run, const std::string& target, const std::string
     return true;
 }
 
+bool Same_Lookup_Context(const Prepared_Assignment& kept, const Run_State& run) {
+    return kept.Lookup_Made && kept.Generation == run.Variables.Generation && kept.Inside_Sub == run.Inside_Sub &&
+           (!run.Inside_Sub || kept.Sub_Name == run.Current_Sub_Name);
+}
+
+// The target's slot and kind by name; kept for the statement while no
+// variable is created or freed and the SUB context stays the same.
+bool Look_Up_Target(Run_State& run, const std::string& target, Prepared_Assignment* kept, int& slot, int& kind) {
+    if (kept && Same_Lookup_Context(*kept, run)) {
+        slot = kept->Slot;
+        kind = kept->Kind;
+        return kept->Found;
+    }
+    const bool found = Find_Variable(run, target, slot);
+    kind = found ? Variable_Kind(run, target) : 0;
+    if (kept) {
+        kept->Lookup_Made = true;
+        kept->Found = found;
+        kept->Slot = slot;
+        kept->Kind = kind;
+        kept->Generation = run.Variables.Generation;
+        kept->Inside_Sub = run.Inside_Sub;
+        kept->Sub_Name = run.Inside_Sub ? run.Current_Sub_Name : std::string();
+    }
+    return found;
+}
+
 // "NAME = v". False when the variable is an array.
-bool Assign_Simple(Run_State& run, const std::string& target, const std::string& value_text) {
+bool Assign_Simple(Run_State& run, const std::string& target, const std::string& value_text,
+                   Prepared_Assignment* kept) {
     Variable_Reference reference;
     reference.Name = target;
-    if (!Find_Variable(run, target, reference.Slot)) {
+    if (!Look_Up_Target(run, target, kept, reference.Slot, reference.Kind)) {
         Raise_Error(run, 28);
         return true;
     }
-    reference.Kind = Variable_Kind(run, target);
     if (reference.Kind > 3) return false;
     Assign_Value(run, reference, value_text);
     return true;
@@ -107,14 +135,35 @@ bool Assign_Simple(Run_State& run, const std::string& target, const std::string&
 
 void Execute_Without_Keyword(Run_State& run) {
     const std::string& upper = run.Current_Statement;
-    const std::size_t equal = upper.find('=');
-    if (equal != std::string::npos) {
-        const std::string target = Trim(upper.substr(0, equal));
-        const std::string value_text = run.Statement_As_Written.substr(equal + 1);
+    // What recognition kept for this statement; the target and value are
+    // copied out, since evaluating the value may run other statements.
+    Prepared_Statement* kept = run.Preparation.Current;
+    Prepared_Assignment* kept_assignment = kept ? &kept->Assignment : nullptr;
+    bool has_equal = false;
+    std::string target, value_text;
+    if (kept_assignment && kept_assignment->Made) {
+        has_equal = kept_assignment->Has_Equal;
+        target = kept_assignment->Target;
+        value_text = kept_assignment->Value_Text;
+    } else {
+        const std::size_t equal = upper.find('=');
+        has_equal = equal != std::string::npos;
+        if (has_equal) {
+            target = Trim(upper.substr(0, equal));
+            value_text = run.Statement_As_Written.substr(equal + 1);
+        }
+        if (kept_assignment) {
+            kept_assignment->Made = true;
+            kept_assignment->Has_Equal = has_equal;
+            kept_assignment->Target = target;
+            kept_assignment->Value_Text = value_text;
+        }
+    }
+    if (has_equal) {
         if (!target.empty() && target.back() == ')') {
             if (Assign_Element(run, target, value_text)) return;
         } else if (Is_Valid_Variable_Name(target)) {
-            if (Assign_Simple(run, target, value_text)) return;
+            if (Assign_Simple(run, target, value_text, kept_assignment)) return;
         }
     }
     if (upper.size() >= 2 && upper.back() == ':' &&

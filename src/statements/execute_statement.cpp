@@ -4,28 +4,34 @@
 #include "host/run_state.h"
 #include "statements/argument_splitting.h"
 #include "statements/keyword_table.h"
+#include "statements/prepared_statements.h"
 #include "statements/statement_handlers.h"
+#include "values/upper_name.h"
 
 namespace kestrilon {
+namespace {
 
-void Execute_Statement(Run_State& run) {
+// Upper-cases the statement, finds its keyword and splits its arguments into
+// the run's fields. Returns the keyword, or null for a statement without one
+// or a comment (comment set: nothing more to do).
+const Keyword* Recognise(Run_State& run, bool& comment) {
     run.Argument_1.clear();
     run.Argument_2.clear();
     run.Argument_3.clear();
     run.Argument_4.clear();
     run.Statement_Code = 0;
+    run.Parameter_Count_Error = false;
+    comment = false;
     run.Statement_As_Written = run.Current_Statement;
     // Upper-cased in place: the statement keeps its buffer from step to step.
-    for (char& c : run.Current_Statement)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    Upper_In_Place(run.Current_Statement);
     const std::string& upper = run.Current_Statement;
-    if (upper == "REM" || upper == "'") return;
-
-    const Keyword* keyword = Find_Keyword(upper);
-    if (!keyword) {
-        Execute_Without_Keyword(run);
-        return;
+    if (upper == "REM" || upper == "'") {
+        comment = true;
+        return nullptr;
     }
+    const Keyword* keyword = Find_Keyword(upper);
+    if (!keyword) return nullptr;
     run.Statement_Code = keyword->Code;
     if (keyword->Code == 2001 && upper.find(" THEN ") != std::string::npos) run.Statement_Code = 2002;
 
@@ -33,7 +39,6 @@ void Execute_Statement(Run_State& run) {
     const std::size_t blank = upper.find(' ');
     const std::string_view written_rest =
         blank == std::string::npos ? std::string_view() : std::string_view(run.Statement_As_Written).substr(blank + 1);
-    run.Parameter_Count_Error = false;
     switch (keyword->Form) {
     case Argument_Form::Text: run.Argument_1 = Trim(written_rest); break;
     case Argument_Form::Upper_Text: run.Argument_1 = Trim(std::string_view(upper).substr(blank + 1)); break;
@@ -44,6 +49,59 @@ void Execute_Statement(Run_State& run) {
     case Argument_Form::No_Arguments:
     case Argument_Form::Statement_Text:
     case Argument_Form::Comment: break;
+    }
+    return keyword;
+}
+
+void Keep(Prepared_Statement& kept, const Run_State& run, const Keyword* keyword, bool comment) {
+    kept.Made = true;
+    kept.Written = run.Statement_As_Written;
+    kept.Upper = run.Current_Statement;
+    kept.Comment = comment;
+    kept.Has_Keyword = keyword != nullptr;
+    kept.Code = run.Statement_Code;
+    kept.Count_Error = run.Parameter_Count_Error;
+    kept.Argument_1 = run.Argument_1;
+    kept.Argument_2 = run.Argument_2;
+    kept.Argument_3 = run.Argument_3;
+    kept.Argument_4 = run.Argument_4;
+    // Only the five-argument statements write the fifth field; others leave it.
+    kept.Sets_Argument_5 = keyword && keyword->Form == Argument_Form::Five && !run.Parameter_Count_Error;
+    if (kept.Sets_Argument_5) kept.Argument_5 = run.Argument_5;
+}
+
+// Leaves the run's fields exactly as Recognise left them for this text.
+void Restore(Run_State& run, const Prepared_Statement& kept) {
+    run.Statement_As_Written = kept.Written;
+    run.Current_Statement = kept.Upper;
+    run.Statement_Code = kept.Code;
+    run.Parameter_Count_Error = kept.Count_Error;
+    run.Argument_1 = kept.Argument_1;
+    run.Argument_2 = kept.Argument_2;
+    run.Argument_3 = kept.Argument_3;
+    run.Argument_4 = kept.Argument_4;
+    if (kept.Sets_Argument_5) run.Argument_5 = kept.Argument_5;
+}
+
+} // namespace
+
+void Execute_Statement(Run_State& run) {
+    Prepared_Statement* kept = Prepared_For_Current(run);
+    bool comment = false;
+    bool has_keyword = false;
+    if (kept && kept->Made) {
+        Restore(run, *kept);
+        comment = kept->Comment;
+        has_keyword = kept->Has_Keyword;
+    } else {
+        const Keyword* keyword = Recognise(run, comment);
+        has_keyword = keyword != nullptr;
+        if (kept) Keep(*kept, run, keyword, comment);
+    }
+    if (comment) return;
+    if (!has_keyword) {
+        Execute_Without_Keyword(run);
+        return;
     }
     if (run.Parameter_Count_Error) {
         Raise_Error(run, 24);

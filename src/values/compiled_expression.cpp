@@ -11,6 +11,7 @@
 #include "values/number_text.h"
 #include "values/system_variables.h"
 #include "values/text_limits.h"
+#include "values/upper_name.h"
 #include "values/variable_store.h"
 
 namespace kestrilon {
@@ -375,11 +376,9 @@ void Note_Load(Run_State& run, Expression_Token& token, int kind, std::string_vi
     Expression_Recorder* recorder = run.Evaluator.Recorder;
     if (!recorder || recorder->Not_Repeatable) return;
     // The system variables look at the machine at each read, some with effects.
-    std::string upper(name);
-    for (char& c : upper)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    const Upper_Name upper(name);
     int slot = 0;
-    if (Is_System_Variable_Name(upper) || !Find_Variable(run, upper, slot)) {
+    if (Is_System_Variable_Name(upper.View()) || !Find_Variable(run, upper.View(), slot)) {
         recorder->Not_Repeatable = true;
         return;
     }
@@ -393,7 +392,7 @@ void Note_Load(Run_State& run, Expression_Token& token, int kind, std::string_vi
 }
 
 void Note_Operation(Run_State& run, Tape_Operation operation, Expression_Token& target,
-                    std::initializer_list<const Expression_Token*> sources, char detail, int slot,
+                    std::span<const Expression_Token* const> sources, char detail, int slot,
                     const Function_Entry* entry) {
     Expression_Recorder* recorder = run.Evaluator.Recorder;
     if (!recorder || recorder->Not_Repeatable) return;

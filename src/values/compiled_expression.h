@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -122,8 +123,13 @@ void Note_Load(Run_State& run, Expression_Token& token, int kind, std::string_vi
 // An operation wrote its result into target from the sources (read before
 // the write); target then stands for a new register.
 void Note_Operation(Run_State& run, Tape_Operation operation, Expression_Token& target,
-                    std::initializer_list<const Expression_Token*> sources, char detail = 0, int slot = 0,
+                    std::span<const Expression_Token* const> sources, char detail = 0, int slot = 0,
                     const Function_Entry* entry = nullptr);
+inline void Note_Operation(Run_State& run, Tape_Operation operation, Expression_Token& target,
+                           std::initializer_list<const Expression_Token*> sources, char detail = 0, int slot = 0) {
+    Note_Operation(run, operation, target, std::span<const Expression_Token* const>(sources.begin(), sources.size()),
+                   detail, slot);
+}
 // The reduction did something a tape cannot repeat.
 void Note_Not_Repeatable(Run_State& run);
 // Whether the function has no effects, so that a tape may call it again.

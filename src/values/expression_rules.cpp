@@ -210,18 +210,9 @@ void Function_Rules_Pass(Run_State& run, Sequence& s) {
             const Expression_Token* sources[3] = {};
             for (int i = 0; i < rule.Argument_Count; ++i)
                 sources[i] = &s.Token(s.Next(p, 2 + 2 * static_cast<std::size_t>(i)));
-            switch (rule.Argument_Count) {
-            case 0: Note_Operation(run, Tape_Operation::Call, s.Token(p), {}, rule.Result_Type, 0, entry); break;
-            case 1: Note_Operation(run, Tape_Operation::Call, s.Token(p), {sources[0]}, rule.Result_Type, 0, entry); break;
-            case 2:
-                Note_Operation(run, Tape_Operation::Call, s.Token(p), {sources[0], sources[1]}, rule.Result_Type, 0,
-                               entry);
-                break;
-            default:
-                Note_Operation(run, Tape_Operation::Call, s.Token(p), {sources[0], sources[1], sources[2]},
-                               rule.Result_Type, 0, entry);
-                break;
-            }
+            Note_Operation(run, Tape_Operation::Call, s.Token(p),
+                           std::span<const Expression_Token* const>(sources, static_cast<std::size_t>(rule.Argument_Count)),
+                           rule.Result_Type, 0, entry);
         }
         if (rule.Result_Type == 'N') Set_Number(run, s.Token(p), result.Number);
         else Set_Text(s.Token(p), result.Text);

@@ -1,0 +1,37 @@
+#include "statements/prepared_statements.h"
+
+#include "host/run_state.h"
+
+namespace kestrilon {
+
+Prepared_Statement* Prepared_For_Current(Run_State& run) {
+    Statement_Preparation_State& state = run.Preparation;
+    state.Current = nullptr;
+    if (!state.Enabled || run.Evaluator.Literal_Only) return nullptr;
+    if (run.Current_Index < 0 || static_cast<std::size_t>(run.Current_Index) >= run.Statement_Lines.size())
+        return nullptr;
+    const std::size_t first = 2 * static_cast<std::size_t>(run.Current_Index);
+    if (state.Slots.size() < 2 * run.Statement_Lines.size()) state.Slots.resize(2 * run.Statement_Lines.size());
+    Prepared_Statement& own = state.Slots[first];
+    Prepared_Statement& other = state.Slots[first + 1];
+    const std::string& text = run.Current_Statement;
+    Prepared_Statement* chosen = nullptr;
+    if (own.Made && own.Written == text) chosen = &own;
+    else if (other.Made && other.Written == text) chosen = &other;
+    else {
+        // The index's own line goes in the first slot, any other text (a THEN
+        // part) in the second, replacing what was there.
+        chosen = text == run.Statement_Lines[static_cast<std::size_t>(run.Current_Index)] ? &own : &other;
+        *chosen = Prepared_Statement();
+    }
+    state.Current = chosen;
+    return chosen;
+}
+
+void Clear_Prepared_Statements(Run_State& run) {
+    run.Preparation.Slots.clear();
+    run.Preparation.Slots.shrink_to_fit();
+    run.Preparation.Current = nullptr;
+}
+
+} // namespace kestrilon
