@@ -1,0 +1,134 @@
+// Chains of 3D objects, run as whole programs: the checks of each statement
+// in their order, the registry and the scene graph kept in step, and
+// transforms relative to a father.
+#include <gtest/gtest.h>
+
+#include "program_runner.h"
+#include "scene3d/scene3d_registry.h"
+
+using namespace kestrilon;
+
+namespace {
+
+std::vector<std::string> With_Scene(std::vector<std::string> lines) {
+    lines.insert(lines.begin(), "SCENE3D 1");
+    return lines;
+}
+
+const Entry_3D& Entry(Program_Runner& runner, int n) { return runner.Run.Scene3D.Objects_3D.at(n); }
+const Scene_Node& Node_Of(Program_Runner& runner, int n) { return *Entry(runner, n).Node; }
+
+void Expect_Near(Vec3 actual, Vec3 expected, const std::string& context) {
+    EXPECT_NEAR(actual.X, expected.X, 1e-4) << context;
+    EXPECT_NEAR(actual.Y, expected.Y, 1e-4) << context;
+    EXPECT_NEAR(actual.Z, expected.Z, 1e-4) << context;
+}
+
+} // namespace
+
+TEST(Scene3DLinks, StatementErrorsComeInTheirOrder) {
+    struct Case {
+        std::vector<std::string> program;
+        const char* expected;
+    } cases[] = {
+        // The first number completely, then the second, then existence.
+        {With_Scene({"3D_CHAIN 1 +, 2"}), "|2/(53) Not correct expression in 3D OBJECT number : "},
+        {With_Scene({"3D_CHAIN 0, 2"}), "|2/(76) 3D OBJECT number out of range"},
+        {With_Scene({"3D_CHAIN 1, 2 +"}), "|2/(53) Not correct expression in 3D OBJECT number : "},
+        {With_Scene({"3D_CHAIN 5, 26"}), "|2/(76) 3D OBJECT number out of range"},
+        {With_Scene({"3D_CHAIN 1, 1"}), "|2/(92) 3D OBJECT does not exist (not created)"},
+        {With_Scene({"3D_CUBE 1, 1", "3D_CHAIN 1, 2"}), "|3/(92) 3D OBJECT does not exist (not created)"},
+        {With_Scene({"3D_CUBE 1, 1", "3D_CHAIN 1, 1"}), "|3/(100) A 3D OBJECT cannot be chained To Itself"},
+        {With_Scene({"3D_CUBE 1, 1", "3D_CUBE 2, 1", "3D_CUBE 3, 1", "3D_CHAIN 1, 2", "3D_CHAIN 1, 3"}),
+         "|6/(101) 3D OBJECT is already chained"},
+        // A loop, short or long, and two scenes are refused.
+        {With_Scene({"3D_CUBE 1, 1", "3D_CUBE 2, 1", "3D_CHAIN 1, 2", "3D_CHAIN 2, 1"}), "|5/(89) Impossible to link"},
+        {With_Scene({"3D_CUBE 1, 1", "3D_CUBE 2, 1", "3D_PLANE 3", "3D_CHAIN 1, 2", "3D_CHAIN 2, 3", "3D_CHAIN 3, 1"}),
+         "|7/(89) Impossible to link"},
+        {With_Scene({"SCENE3D 2", "3D_CUBE 1, 1", "3D_TARGET_IS 2", "3D_CUBE 2, 1", "3D_CHAIN 1, 2"}),
+         "|6/(89) Impossible to link"},
+        // Entry 0 belongs to no scene.
+        {With_Scene({"3D_CUBE 1, 1", "3D_CHAIN 0.4, 1"}), "|3/(89) Impossible to link"},
+        // 3D_CHAIN_BREAK tests the pair before existence.
+        {With_Scene({"3D_CHAIN_BREAK 1, 1"}), "|2/(100) A 3D OBJECT cannot be chained To Itself"},
+        {With_Scene({"3D_CHAIN_BREAK 1, 1 +"}), "|2/(53) Not correct expression in 3D OBJECT number : "},
+        {With_Scene({"3D_CUBE 1, 1", "3D_CHAIN_BREAK 1, 3"}), "|3/(92) 3D OBJECT does not exist (not created)"},
+        {With_Scene({"3D_CUBE 1, 1", "3D_CUBE 2, 1", "3D_CHAIN_BREAK 1, 2"}),
+         "|4/(124) 3D OBJECT has no father or not this father"},
+        {With_Scene({"3D_CUBE 1, 1", "3D_CUBE 2, 1", "3D_CUBE 3, 1", "3D_CHAIN 1, 2", "3D_CHAIN_BREAK 1, 3"}),
+         "|6/(124) 3D OBJECT has no father or not this father"},
+        {With_Scene({"3D_CUBE 1, 1", "3D_CUBE 2, 1", "3D_CHAIN 1, 2", "3D_DELETE 2"}),
+         "|5/(104) 3D OBJECT cannot be deleted : it has one or several children"},
+        {With_Scene({"3D_CUBE 1, 1", "3D_CUBE 2, 1", "3D_CHAIN 1, 2", "3D_CHAIN_BREAK 1, 2", "3D_DELETE 2",
+                     "PRINT NUMBER_3D_OBJECTS"}),
+         "1\n"},
+        {With_Scene({"3D_CUBE 1, 1", "3D_CUBE 2, 1", "3D_CHAIN 1, 2", "3D_DELETE 1", "3D_DELETE 2",
+                     "PRINT NUMBER_3D_OBJECTS"}),
+         "0\n"},
+    };
+    for (const Case& c : cases) {
+        Program_Runner runner;
+        EXPECT_EQ(runner.Execute(c.program), c.expected) << c.program.back();
+    }
+}
+
+TEST(Scene3DLinks, AChainedCubeMovesTurnsAndScalesWithItsSphere) {
+    Program_Runner runner;
+    EXPECT_EQ(runner.Execute(With_Scene({"3D_SPHERE 1, 1", "3D_CUBE 2, 0.5", "3D_POSITION 2, 2, 0, 0", "3D_CHAIN 2, 1",
+                                         "3D_MOVE 1, 3", "PRINT O3D_X_POSITION(2); O3D_Z_POSITION(2)", "END"})),
+              "20\n");
+    // The cube keeps its own numbers, now taken from the sphere.
+    Expect_Near(Node_Of(runner, 2).Absolute_Position(), {2, 0, 3}, "moved with its father");
+    EXPECT_EQ(Node_Of(runner, 2).Parent, Entry(runner, 1).Node);
+    EXPECT_EQ(Entry(runner, 2).Chained, 1);
+    EXPECT_EQ(Entry(runner, 2).Father, 1);
+    EXPECT_EQ(Entry(runner, 1).Child_Count, 1);
+
+    runner.Host.Printed.clear();
+    EXPECT_EQ(runner.Execute(With_Scene({"3D_SPHERE 1, 1", "3D_CUBE 2, 0.5", "3D_POSITION 2, 2, 0, 0", "3D_CHAIN 2, 1",
+                                         "3D_POSITION 1, 0, 0, 3", "3D_Y_ROTATE 1, 90", "3D_SCALE 1, 2, 2, 2", "END"})),
+              "");
+    Expect_Near(Node_Of(runner, 2).Absolute_Position(), {0, 0, -1}, "turned and scaled with its father");
+
+    // Broken away, it hangs from the object holder with the same numbers:
+    // it is drawn where those numbers put it in the scene.
+    runner.Host.Printed.clear();
+    EXPECT_EQ(runner.Execute(With_Scene({"3D_SPHERE 1, 1", "3D_CUBE 2, 0.5", "3D_POSITION 2, 2, 0, 0", "3D_CHAIN 2, 1",
+                                         "3D_MOVE 1, 3", "3D_CHAIN_BREAK 2, 1", "3D_MOVE 1, 3", "END"})),
+              "");
+    Expect_Near(Node_Of(runner, 2).Absolute_Position(), {2, 0, 0}, "after the break");
+    EXPECT_EQ(Node_Of(runner, 2).Parent, runner.Run.Scene3D.Scenes.at(1)->Object_Holder);
+    EXPECT_EQ(Entry(runner, 2).Chained, 0);
+    EXPECT_EQ(Entry(runner, 1).Child_Count, 0);
+}
+
+TEST(Scene3DLinks, ChainsWithAPlaneLiveOnlyInTheRegistry) {
+    Program_Runner runner;
+    EXPECT_EQ(runner.Execute(With_Scene({"3D_CUBE 1, 1", "3D_PLANE 2", "3D_CHAIN 1, 2", "3D_MOVE 2, 1", "END"})), "");
+    const Scene_Node* holder = runner.Run.Scene3D.Scenes.at(1)->Object_Holder;
+    EXPECT_EQ(Node_Of(runner, 1).Parent, holder);
+    Expect_Near(Node_Of(runner, 1).Absolute_Position(), {0, 0, 0}, "not moved with the plane");
+    EXPECT_EQ(Entry(runner, 1).Father, 2);
+    EXPECT_EQ(Entry(runner, 2).Child_Count, 1);
+}
+
+TEST(Scene3DLinks, ABreakIntoAnotherTargetSceneAndThatScenesDeletion) {
+    // The cube of scene 1 goes to the holder of the target, scene 2; the
+    // plane of scene 1 stays chained to it in the registry. Deleting scene 2
+    // takes the cube with the graph that holds it and frees the plane.
+    Program_Runner runner;
+    EXPECT_EQ(runner.Execute({"SCENE3D 1", "SCENE3D 2", "3D_CUBE 1, 1", "3D_SPHERE 2, 1", "3D_PLANE 3",
+                              "3D_CHAIN 1, 2", "3D_TARGET_IS 2", "3D_CHAIN_BREAK 1, 2", "3D_CHAIN 3, 1",
+                              "PRINT O3D_OBJECT_EXISTS(1)", "DELETE 2",
+                              "PRINT O3D_OBJECT_EXISTS(1); O3D_OBJECT_EXISTS(2); O3D_OBJECT_EXISTS(3); NUMBER_3D_OBJECTS",
+                              "END"}),
+              "1\n0112\n");
+    EXPECT_EQ(Entry(runner, 3).Chained, 0);
+    EXPECT_EQ(Entry(runner, 3).Father, 0);
+    runner.Host.Printed.clear();
+    EXPECT_EQ(runner.Execute({"SCENE3D 1", "SCENE3D 2", "3D_CUBE 1, 1", "3D_SPHERE 2, 1", "3D_CHAIN 1, 2",
+                              "3D_TARGET_IS 2", "3D_CHAIN_BREAK 1, 2", "END"}),
+              "");
+    EXPECT_EQ(Node_Of(runner, 1).Parent, runner.Run.Scene3D.Scenes.at(2)->Object_Holder);
+    EXPECT_EQ(Entry(runner, 1).Scene_Number, 1);
+}
