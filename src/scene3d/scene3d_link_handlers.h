@@ -1,6 +1,7 @@
 #pragma once
-// The handlers of the statements that link 3D objects to each other. They
-// are bound in their own list, beside the other 3D statements.
+// The handlers of the statements that link 3D objects to each other:
+// chains and aiming. They are bound in their own list, beside the other 3D
+// statements.
 #include <span>
 
 #include "statements/statement_handlers.h"
@@ -12,5 +13,9 @@ struct Run_State;
 // Chains: a child moves, turns and scales with its father.
 void Statement_3D_Chain(Run_State& run);
 void Statement_3D_Chain_Break(Run_State& run);
+
+// Aiming: an object, or the target scene's camera, turned to face an object.
+void Statement_3D_Point_Object(Run_State& run);
+void Statement_Point_Object(Run_State& run);
 
 } // namespace kestrilon

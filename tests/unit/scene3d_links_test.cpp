@@ -1,6 +1,6 @@
-// Chains of 3D objects, run as whole programs: the checks of each statement
-// in their order, the registry and the scene graph kept in step, and
-// transforms relative to a father.
+// Chains and aiming of 3D objects, run as whole programs: the checks of each
+// statement in their order, the registry and the scene graph kept in step,
+// transforms relative to a father, and objects turned to face others.
 #include <gtest/gtest.h>
 
 #include "program_runner.h"
@@ -22,6 +22,12 @@ void Expect_Near(Vec3 actual, Vec3 expected, const std::string& context) {
     EXPECT_NEAR(actual.X, expected.X, 1e-4) << context;
     EXPECT_NEAR(actual.Y, expected.Y, 1e-4) << context;
     EXPECT_NEAR(actual.Z, expected.Z, 1e-4) << context;
+}
+
+// The direction a node faces, in scene coordinates.
+Vec3 Absolute_Direction(const Scene_Node& node) {
+    const Vec3 direction = node.Parent ? Transform_Vector(node.Parent->Absolute_Matrix(), node.Direction) : node.Direction;
+    return Normalized(direction);
 }
 
 } // namespace
@@ -65,6 +71,15 @@ TEST(Scene3DLinks, StatementErrorsComeInTheirOrder) {
         {With_Scene({"3D_CUBE 1, 1", "3D_CUBE 2, 1", "3D_CHAIN 1, 2", "3D_DELETE 1", "3D_DELETE 2",
                      "PRINT NUMBER_3D_OBJECTS"}),
          "0\n"},
+        // Aiming: existence of both, then the pair.
+        {With_Scene({"3D_POINT_OBJECT 1, 1"}), "|2/(92) 3D OBJECT does not exist (not created)"},
+        {With_Scene({"3D_CUBE 1, 1", "3D_POINT_OBJECT 1, 2"}), "|3/(92) 3D OBJECT does not exist (not created)"},
+        {With_Scene({"3D_CUBE 1, 1", "3D_POINT_OBJECT 1, 1"}), "|3/(123) A 3D OBJECT cannot point itself"},
+        {With_Scene({"3D_POINT_OBJECT 1, 26"}), "|2/(76) 3D OBJECT number out of range"},
+        {With_Scene({"POINT_OBJECT 26"}), "|2/(76) 3D OBJECT number out of range"},
+        {With_Scene({"POINT_OBJECT 2"}), "|2/(92) 3D OBJECT does not exist (not created)"},
+        {With_Scene({"SCENE3D 2", "3D_TARGET_IS 2", "3D_CUBE 1, 1", "3D_TARGET_IS 1", "DELETE 1", "POINT_OBJECT 1"}),
+         "|7/(81) No SCENE3D is created"},
     };
     for (const Case& c : cases) {
         Program_Runner runner;
@@ -131,4 +146,24 @@ TEST(Scene3DLinks, ABreakIntoAnotherTargetSceneAndThatScenesDeletion) {
               "");
     EXPECT_EQ(Node_Of(runner, 1).Parent, runner.Run.Scene3D.Scenes.at(2)->Object_Holder);
     EXPECT_EQ(Entry(runner, 1).Scene_Number, 1);
+}
+
+TEST(Scene3DLinks, ObjectsAndTheCameraTurnToFaceAnObject) {
+    Program_Runner runner;
+    EXPECT_EQ(runner.Execute(With_Scene({"3D_CUBE 1, 1", "3D_CUBE 2, 1", "3D_POSITION 2, 3, 0, 4", "3D_TEXT 5, \"A\"",
+                                         "3D_POSITION 5, 0, 3, 4", "3D_PLANE 6", "3D_SPHERE 7, 1", "3D_CUBE 8, 1",
+                                         "3D_Y_ROTATE 7, 90", "3D_POSITION 8, 1, 0, 0", "3D_CHAIN 8, 7",
+                                         "3D_POINT_OBJECT 1, 2", "3D_POINT_OBJECT 5, 1", "3D_POINT_OBJECT 8, 2",
+                                         "3D_POINT_OBJECT 2, 6", "POINT_OBJECT 2", "END"})),
+              "");
+    Expect_Near(Absolute_Direction(Node_Of(runner, 1)), {0.6f, 0, 0.8f}, "cube toward cube");
+    Expect_Near(Node_Of(runner, 1).Up, {0, 1, 0}, "its up kept");
+    Expect_Near(Absolute_Direction(Node_Of(runner, 5)), {0, -0.6f, -0.8f}, "text toward cube");
+    // A chained cube turns in its father's frame to face the point in the scene.
+    const Vec3 from = Node_Of(runner, 8).Absolute_Position();
+    Expect_Near(Absolute_Direction(Node_Of(runner, 8)), Normalized(Vec3{3, 0, 4} - from), "chained cube");
+    Expect_Near(Node_Of(runner, 2).Direction, {0, 0, 1}, "a plane is not faced");
+    const Scene_Node& camera = *runner.Run.Scene3D.Scenes.at(1)->Camera;
+    Expect_Near(Normalized(camera.Direction), Normalized(Vec3{3, 0, -1}), "camera toward cube");
+    Expect_Near(camera.Up, {0, 1, 0}, "camera up");
 }
