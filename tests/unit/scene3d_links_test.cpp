@@ -1,6 +1,6 @@
-// Chains and aiming of 3D objects, run as whole programs: the checks of each
-// statement in their order, the registry and the scene graph kept in step,
-// transforms relative to a father, and objects turned to face others.
+// Chains, aiming and collisions of 3D objects, run as whole programs: the
+// checks of each statement in their order, the registry and the scene graph
+// kept in step, transforms relative to a father, and the collision check.
 #include <gtest/gtest.h>
 
 #include "program_runner.h"
@@ -80,6 +80,14 @@ TEST(Scene3DLinks, StatementErrorsComeInTheirOrder) {
         {With_Scene({"POINT_OBJECT 2"}), "|2/(92) 3D OBJECT does not exist (not created)"},
         {With_Scene({"SCENE3D 2", "3D_TARGET_IS 2", "3D_CUBE 1, 1", "3D_TARGET_IS 1", "DELETE 1", "POINT_OBJECT 1"}),
          "|7/(81) No SCENE3D is created"},
+        // Collision shapes and the function.
+        {With_Scene({"3D_COLLISION_AS_SPHERE 2"}), "|2/(92) 3D OBJECT does not exist (not created)"},
+        {With_Scene({"3D_COLLISION_AS_FACES 0"}), "|2/(76) 3D OBJECT number out of range"},
+        {With_Scene({"3D_COLLISION_AS_POINT 1 +"}), "|2/(53) Not correct expression in 3D OBJECT number : "},
+        {With_Scene({"3D_CUBE 1, 1", "PRINT O3D_COLLISION(1, 26)"}),
+         "|3/(29) Not correct arithmetic expression : 3D OBJECT number out of range"},
+        {With_Scene({"3D_CUBE 1, 1", "PRINT O3D_COLLISION(3, 1)"}),
+         "|3/(29) Not correct arithmetic expression : 3D OBJECT does not exist (not created)"},
     };
     for (const Case& c : cases) {
         Program_Runner runner;
@@ -166,4 +174,77 @@ TEST(Scene3DLinks, ObjectsAndTheCameraTurnToFaceAnObject) {
     const Scene_Node& camera = *runner.Run.Scene3D.Scenes.at(1)->Camera;
     Expect_Near(Normalized(camera.Direction), Normalized(Vec3{3, 0, -1}), "camera toward cube");
     Expect_Near(camera.Up, {0, 1, 0}, "camera up");
+}
+
+TEST(Scene3DLinks, CollisionPairsForEachShape) {
+    struct Case {
+        std::vector<std::string> statements; // objects 1 and 2, made in scene 1
+        const char* expected;                // O3D_COLLISION(1, 2) then (2, 1)
+    } cases[] = {
+        // No shape, no collision.
+        {{"3D_SPHERE 1, 1", "3D_SPHERE 2, 1", "3D_X_POSITION 2, 1"}, "00"},
+        {{"3D_SPHERE 1, 1", "3D_SPHERE 2, 1", "3D_X_POSITION 2, 1", "3D_COLLISION_AS_SPHERE 1"}, "00"},
+        // Spheres: their radius, not the box around them.
+        {{"3D_SPHERE 1, 1", "3D_SPHERE 2, 1", "3D_X_POSITION 2, 1.9", "3D_COLLISION_AS_SPHERE 1", "3D_COLLISION_AS_SPHERE 2"}, "11"},
+        {{"3D_SPHERE 1, 1", "3D_SPHERE 2, 1", "3D_POSITION 2, 1.5, 1.5, 0", "3D_COLLISION_AS_SPHERE 1", "3D_COLLISION_AS_SPHERE 2"}, "00"},
+        // A point against a sphere.
+        {{"3D_SPHERE 1, 1", "3D_CUBE 2, 0.1", "3D_X_POSITION 2, 0.9", "3D_COLLISION_AS_SPHERE 1", "3D_COLLISION_AS_POINT 2"}, "11"},
+        {{"3D_SPHERE 1, 1", "3D_CUBE 2, 0.1", "3D_X_POSITION 2, 1.1", "3D_COLLISION_AS_SPHERE 1", "3D_COLLISION_AS_POINT 2"}, "00"},
+        // A sphere stretched into an ellipsoid, against a point and a sphere.
+        {{"3D_SPHERE 1, 1", "3D_X_SCALE 1, 3", "3D_CUBE 2, 0.1", "3D_X_POSITION 2, 2.9", "3D_COLLISION_AS_ELLIPSOID 1",
+          "3D_COLLISION_AS_POINT 2"}, "11"},
+        {{"3D_SPHERE 1, 1", "3D_X_SCALE 1, 3", "3D_CUBE 2, 0.1", "3D_POSITION 2, 2.5, 0.9, 0", "3D_COLLISION_AS_ELLIPSOID 1",
+          "3D_COLLISION_AS_POINT 2"}, "00"},
+        {{"3D_SPHERE 1, 1", "3D_X_SCALE 1, 3", "3D_SPHERE 2, 1", "3D_X_POSITION 2, 3.9", "3D_COLLISION_AS_ELLIPSOID 1",
+          "3D_COLLISION_AS_SPHERE 2"}, "11"},
+        {{"3D_SPHERE 1, 1", "3D_X_SCALE 1, 3", "3D_SPHERE 2, 1", "3D_POSITION 2, 2.4, 1.8, 0", "3D_COLLISION_AS_ELLIPSOID 1",
+          "3D_COLLISION_AS_SPHERE 2"}, "00"},
+        {{"3D_SPHERE 1, 1", "3D_X_SCALE 1, 3", "3D_SPHERE 2, 1", "3D_Z_SCALE 2, 3", "3D_POSITION 2, 2.5, 0, 2.5",
+          "3D_COLLISION_AS_ELLIPSOID 1", "3D_COLLISION_AS_ELLIPSOID 2"}, "11"},
+        // A turned cube reaches further along x than a straight one.
+        {{"3D_CUBE 1, 2", "3D_Y_ROTATE 1, 45", "3D_CUBE 2, 0.1", "3D_X_POSITION 2, 1.35", "3D_COLLISION_AS_CUBE 1",
+          "3D_COLLISION_AS_POINT 2"}, "11"},
+        {{"3D_CUBE 1, 2", "3D_CUBE 2, 0.1", "3D_X_POSITION 2, 1.35", "3D_COLLISION_AS_CUBE 1", "3D_COLLISION_AS_POINT 2"}, "00"},
+        {{"3D_CUBE 1, 2", "3D_Y_ROTATE 1, 45", "3D_CUBE 2, 2", "3D_X_POSITION 2, 2.3", "3D_COLLISION_AS_CUBE 1",
+          "3D_COLLISION_AS_CUBE 2"}, "11"},
+        {{"3D_CUBE 1, 2", "3D_Y_ROTATE 1, 45", "3D_CUBE 2, 2", "3D_X_POSITION 2, 2.5", "3D_COLLISION_AS_CUBE 1",
+          "3D_COLLISION_AS_CUBE 2"}, "00"},
+        // A sphere near a cube's edge: the box's corner is rounded off.
+        {{"3D_CUBE 1, 2", "3D_SPHERE 2, 1", "3D_POSITION 2, 1.6, 1.6, 0", "3D_COLLISION_AS_CUBE 1", "3D_COLLISION_AS_SPHERE 2"}, "11"},
+        {{"3D_CUBE 1, 2", "3D_SPHERE 2, 1", "3D_POSITION 2, 1.8, 1.8, 0", "3D_COLLISION_AS_CUBE 1", "3D_COLLISION_AS_SPHERE 2"}, "00"},
+        // Faces: the hole of a torus is empty, its tube is not.
+        {{"3D_TORUS 1, 1, 0.25", "3D_CUBE 2, 0.1", "3D_COLLISION_AS_FACES 1", "3D_COLLISION_AS_POINT 2"}, "00"},
+        {{"3D_TORUS 1, 1, 0.25", "3D_CUBE 2, 0.1", "3D_COLLISION_AS_CUBE 1", "3D_COLLISION_AS_POINT 2"}, "11"},
+        {{"3D_TORUS 1, 1, 0.25", "3D_CUBE 2, 0.1", "3D_X_POSITION 2, 1", "3D_COLLISION_AS_FACES 1", "3D_COLLISION_AS_POINT 2"}, "11"},
+        {{"3D_TORUS 1, 1, 0.25", "3D_SPHERE 2, 0.2", "3D_X_POSITION 2, 0.6", "3D_COLLISION_AS_FACES 1", "3D_COLLISION_AS_SPHERE 2"}, "11"},
+        {{"3D_TORUS 1, 1, 0.25", "3D_SPHERE 2, 0.2", "3D_COLLISION_AS_FACES 1", "3D_COLLISION_AS_SPHERE 2"}, "00"},
+        // Faces against faces: crossing, apart, one inside the other.
+        {{"3D_CUBE 1, 1", "3D_CUBE 2, 1", "3D_POSITION 2, 0.9, 0.3, 0.2", "3D_COLLISION_AS_FACES 1", "3D_COLLISION_AS_FACES 2"}, "11"},
+        {{"3D_CUBE 1, 1", "3D_CUBE 2, 1", "3D_POSITION 2, 1.1, 0.3, 0.2", "3D_COLLISION_AS_FACES 1", "3D_COLLISION_AS_FACES 2"}, "00"},
+        {{"3D_CUBE 1, 2", "3D_CUBE 2, 0.5", "3D_COLLISION_AS_FACES 1", "3D_COLLISION_AS_FACES 2"}, "11"},
+        // A later statement changes the shape.
+        {{"3D_SPHERE 1, 1", "3D_SPHERE 2, 1", "3D_X_POSITION 2, 1.9", "3D_COLLISION_AS_SPHERE 1", "3D_COLLISION_AS_SPHERE 2",
+          "3D_COLLISION_AS_POINT 1", "3D_COLLISION_AS_POINT 2"}, "00"},
+        // A plane takes no collision shape.
+        {{"3D_PLANE 1", "3D_SPHERE 2, 1", "3D_COLLISION_AS_CUBE 1", "3D_COLLISION_AS_SPHERE 2"}, "00"},
+        // Chained: the cube collides where its father has carried it.
+        {{"3D_SPHERE 1, 1", "3D_SPHERE 3, 1", "3D_CUBE 2, 1", "3D_POSITION 2, 5, 0, 0", "3D_CHAIN 2, 3",
+          "3D_COLLISION_AS_SPHERE 1", "3D_COLLISION_AS_CUBE 2"}, "00"},
+        {{"3D_SPHERE 1, 1", "3D_POSITION 1, 5, 0, 3", "3D_SPHERE 3, 1", "3D_CUBE 2, 1", "3D_POSITION 2, 5, 0, 0",
+          "3D_CHAIN 2, 3", "3D_MOVE 3, 3", "3D_COLLISION_AS_SPHERE 1", "3D_COLLISION_AS_CUBE 2"}, "11"},
+    };
+    for (const Case& c : cases) {
+        Program_Runner runner;
+        std::vector<std::string> program = With_Scene(c.statements);
+        program.push_back("PRINT O3D_COLLISION(1, 2); O3D_COLLISION(2, 1)");
+        EXPECT_EQ(runner.Execute(program), std::string(c.expected) + "\n") << c.statements.back() << " / " << c.statements[2];
+    }
+}
+
+TEST(Scene3DLinks, OnlyObjectsOfOneSceneCollideAndNeverWithThemselves) {
+    Program_Runner runner;
+    EXPECT_EQ(runner.Execute({"SCENE3D 1", "SCENE3D 2", "3D_SPHERE 1, 1", "3D_COLLISION_AS_SPHERE 1", "3D_TARGET_IS 2",
+                              "3D_SPHERE 2, 1", "3D_COLLISION_AS_SPHERE 2", "3D_SPHERE 3, 1", "3D_COLLISION_AS_SPHERE 3",
+                              "PRINT O3D_COLLISION(1, 2); O3D_COLLISION(2, 3); O3D_COLLISION(3, 3)", "END"}),
+              "010\n");
 }
