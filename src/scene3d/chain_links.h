@@ -20,8 +20,8 @@ bool Chain_Would_Loop(const Run_State& run, int child, int father);
 // and scale, now taken relative to the father.
 void Chain_3D_Objects(Run_State& run, int child, int father);
 // The child must be chained to father. Its node goes to the object holder
-// of the target scene (of its own scene when there is no target), keeping
-// its own position, angles and scale.
+// of the target scene (of the scene that holds it when there is no
+// target), keeping its own position, angles and scale.
 void Break_3D_Chain(Run_State& run, int child, int father);
 
 } // namespace kestrilon

@@ -67,7 +67,7 @@ void Delete_3D_Object(Run_State& run, int n) {
         const auto father = registry.find(entry.Father);
         if (father != registry.end()) father->second.Child_Count -= 1;
     }
-    Scene* scene = Scene_Of_Object(run, entry.Scene_Number);
+    Scene* scene = Scene_Of_3D_Object(run, n);
     std::vector<int> gone{n};
     if (entry.Node) {
         // Objects linked below this one go with it, each entry cleared once.
@@ -108,7 +108,17 @@ Scene* Target_Scene(Run_State& run) {
     return run.Scene3D.Target_3D == 0 ? nullptr : Scene_Of_Object(run, run.Scene3D.Target_3D);
 }
 
-Scene* Scene_Of_3D_Object(Run_State& run, int n) { return Scene_Of_Object(run, Entry_Of_3D(run, n).Scene_Number); }
+Scene* Scene_Of_3D_Object(Run_State& run, int n) {
+    const Entry_3D entry = Entry_Of_3D(run, n);
+    // A broken chain may have moved the node into the graph of another scene.
+    if (entry.Node) {
+        const Scene_Node* top = entry.Node;
+        while (top->Parent) top = top->Parent;
+        for (const auto& [number, scene] : run.Scene3D.Scenes)
+            if (&scene->Root == top) return scene.get();
+    }
+    return Scene_Of_Object(run, entry.Scene_Number);
+}
 
 Scene& Add_Scene(Run_State& run, int n, bool cadencer_runs) {
     auto scene = std::make_unique<Scene>(cadencer_runs);

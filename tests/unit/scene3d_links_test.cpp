@@ -154,6 +154,8 @@ TEST(Scene3DLinks, ABreakIntoAnotherTargetSceneAndThatScenesDeletion) {
               "");
     EXPECT_EQ(Node_Of(runner, 1).Parent, runner.Run.Scene3D.Scenes.at(2)->Object_Holder);
     EXPECT_EQ(Entry(runner, 1).Scene_Number, 1);
+    // Its changes are shown by the scene that now draws it.
+    EXPECT_EQ(Scene_Of_3D_Object(runner.Run, 1), runner.Run.Scene3D.Scenes.at(2).get());
 }
 
 TEST(Scene3DLinks, ObjectsAndTheCameraTurnToFaceAnObject) {
