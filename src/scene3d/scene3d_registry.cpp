@@ -1,5 +1,6 @@
 #include "scene3d/scene3d_registry.h"
 
+#include <set>
 #include <vector>
 
 #include "host/run_state.h"
@@ -34,6 +35,27 @@ void Clear_Entry(Run_State& run, int n) {
     if (run.Scene3D.Objects_3D.erase(n) != 0) run.Scene3D.Count_3D_Objects -= 1;
 }
 
+// A chain recorded only in the registry (with a sky box or a plane) leaves
+// its child in place when the father goes: the child is no longer chained.
+// Called before the gone entries are cleared; most deletions have no such
+// child, and the registry is not scanned for them.
+void Unlink_Children_Left(Run_State& run, const std::vector<int>& gone) {
+    auto& registry = run.Scene3D.Objects_3D;
+    const std::set<int> fathers(gone.begin(), gone.end());
+    long children = 0, children_gone = 0;
+    for (int number : gone) {
+        const Entry_3D& entry = registry.at(number);
+        children += entry.Child_Count;
+        if (entry.Chained == 1 && fathers.count(entry.Father) != 0) children_gone += 1;
+    }
+    if (children == children_gone) return;
+    for (auto& [number, entry] : registry)
+        if (entry.Chained == 1 && fathers.count(entry.Father) != 0 && fathers.count(number) == 0) {
+            entry.Chained = 0;
+            entry.Father = 0;
+        }
+}
+
 } // namespace
 
 void Delete_3D_Object(Run_State& run, int n) {
@@ -45,16 +67,18 @@ void Delete_3D_Object(Run_State& run, int n) {
         const auto father = registry.find(entry.Father);
         if (father != registry.end()) father->second.Child_Count -= 1;
     }
-    Scene* scene = Scene_Of_Object(run, entry.Scene_Number);
+    Scene* scene = Scene_Of_3D_Object(run, n);
+    std::vector<int> gone{n};
     if (entry.Node) {
         // Objects linked below this one go with it, each entry cleared once.
         std::vector<Scene_Node*> below;
         entry.Node->Descendants(below);
         for (Scene_Node* node : below)
-            if (node->Tag != 0 && node->Tag != n) Clear_Entry(run, node->Tag);
-        std::unique_ptr<Scene_Node> freed = entry.Node->Detach();
+            if (node->Tag != 0 && node->Tag != n && registry.count(node->Tag) != 0) gone.push_back(node->Tag);
     }
-    Clear_Entry(run, n);
+    Unlink_Children_Left(run, gone);
+    for (int number : gone) Clear_Entry(run, number);
+    if (entry.Node) entry.Node->Detach(); // the node and those below it are freed here
     if (scene) scene->Changed();
 }
 
@@ -84,7 +108,17 @@ Scene* Target_Scene(Run_State& run) {
     return run.Scene3D.Target_3D == 0 ? nullptr : Scene_Of_Object(run, run.Scene3D.Target_3D);
 }
 
-Scene* Scene_Of_3D_Object(Run_State& run, int n) { return Scene_Of_Object(run, Entry_Of_3D(run, n).Scene_Number); }
+Scene* Scene_Of_3D_Object(Run_State& run, int n) {
+    const Entry_3D entry = Entry_Of_3D(run, n);
+    // A broken chain may have moved the node into the graph of another scene.
+    if (entry.Node) {
+        const Scene_Node* top = entry.Node;
+        while (top->Parent) top = top->Parent;
+        for (const auto& [number, scene] : run.Scene3D.Scenes)
+            if (&scene->Root == top) return scene.get();
+    }
+    return Scene_Of_Object(run, entry.Scene_Number);
+}
 
 Scene& Add_Scene(Run_State& run, int n, bool cadencer_runs) {
     auto scene = std::make_unique<Scene>(cadencer_runs);
@@ -100,6 +134,12 @@ void Delete_Scene3D_Parts(Run_State& run, int n) {
     std::vector<int> own;
     for (const auto& [number, entry] : run.Scene3D.Objects_3D)
         if (entry.Scene_Number == n) own.push_back(number);
+    // An object of another scene may hang here (a chain broken while this
+    // scene was the target): it goes with the graph that holds it.
+    std::vector<Scene_Node*> held;
+    scene->Root.Descendants(held);
+    for (Scene_Node* node : held)
+        if (node->Tag != 0 && Entry_Of_3D(run, node->Tag).Node == node) own.push_back(node->Tag);
     for (int number : own) Delete_3D_Object(run, number);
     scene->Set_Viewer(nullptr);
     run.Scene3D.Scenes.erase(n);

@@ -22,7 +22,8 @@ void Reset_3D_Registry(Run_State& run);
 Scene* Scene_Of_Object(Run_State& run, int object_number);
 // The scene of Target_3D, or null when there is none.
 Scene* Target_Scene(Run_State& run);
-// The scene a registered 3D object was created in, or null.
+// The scene whose graph holds a registered 3D object (the one it was
+// created in, unless a broken chain moved it to another), or null.
 Scene* Scene_Of_3D_Object(Run_State& run, int n);
 
 // Makes the scene of a new SCENE3D object n (its viewer is the object's

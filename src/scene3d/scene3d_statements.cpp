@@ -62,8 +62,9 @@ void Show_Axes(Run_State& run, bool shown) {
     scene->Changed();
 }
 
-// The statements of textures, models, animations, chains, aiming and
-// collisions are not bound: they fail as statements not built yet.
+// The statements of textures, models and animations are not bound: they
+// fail as statements not built yet. Chains, aiming and collisions have a
+// list of their own (scene3d_link_bindings.cpp).
 constexpr Handler_Binding Bindings[] = {
     {7004, Statement_Scene3D},          {12002, Statement_3D_Target_Is},
     {9009, Statement_3D_Delete},        {13006, Statement_3D_Delete_All},

@@ -38,6 +38,9 @@ struct Node_Material {
     bool Texture_Enabled = false;
 };
 
+// The shape a node is tested with for collisions; with none it never collides.
+enum class Collision_Bounding { None, Point, Sphere, Ellipsoid, Cube, Faces };
+
 struct Scene_Node {
     Node_Shape Shape = Node_Shape::Dummy;
     int Tag = 0; // the 3D number of a registered object, 0 otherwise
@@ -52,6 +55,7 @@ struct Scene_Node {
     bool Visible = true;
     bool Show_Axes = false;
     Node_Material Material;
+    Collision_Bounding Collision = Collision_Bounding::None;
 
     // Shape settings, each read by the shapes that have it.
     float Cube_Width = 1, Cube_Height = 1, Cube_Depth = 1;

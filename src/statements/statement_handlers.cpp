@@ -46,6 +46,7 @@ struct Handler_Table {
                           Object_File_Statement_Handlers(), File_System_Statement_Handlers(),
                           Sound_Statement_Handlers(), Midi_Statement_Handlers(), Parallel_Statement_Handlers(),
                           Scene3D_Statement_Handlers(),
+                          Scene3D_Link_Handlers(),
                           Spreadsheet_Statement_Handlers(), Mail_Statement_Handlers(),
                           Archiver_Statement_Handlers(), Clipboard_Statement_Handlers(),
                           Program_Statement_Handlers(), Sprite_Statement_Handlers()})

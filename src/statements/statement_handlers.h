@@ -38,6 +38,7 @@ std::span<const Handler_Binding> Sound_Statement_Handlers();
 std::span<const Handler_Binding> Midi_Statement_Handlers();
 std::span<const Handler_Binding> Parallel_Statement_Handlers();
 std::span<const Handler_Binding> Scene3D_Statement_Handlers();
+std::span<const Handler_Binding> Scene3D_Link_Handlers();
 std::span<const Handler_Binding> Spreadsheet_Statement_Handlers();
 std::span<const Handler_Binding> Mail_Statement_Handlers();
 std::span<const Handler_Binding> Archiver_Statement_Handlers();

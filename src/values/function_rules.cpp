@@ -5,6 +5,7 @@
 #include "values/function_rules_basic.h"
 #include "values/functions_conversion.h"
 #include "values/functions_3d.h"
+#include "values/functions_collision.h"
 #include "values/functions_debug.h"
 #include "values/functions_dialogs.h"
 #include "values/functions_drawing.h"
@@ -55,7 +56,7 @@ constexpr Function_Entry Two_Numbers[] = {
     {"BIN_AND", "RR", Function_Bin_And}, {"BIN_OR", "RR", Function_Bin_Or}, {"BIN_XOR", "RR", Function_Bin_Xor}, {"GRID_X_TO_COLUMN", "RR", Function_Grid_X_To_Column},
     {"GRID_Y_TO_ROW", "RR", Function_Grid_Y_To_Row}, {"MAX", "NN", Function_Max}, {"MIN", "NN", Function_Min}, {"MOD", "NN", Function_Mod},
     Pending("O3D_ANIMATION_FRAME_COUNT"), Pending("O3D_ANIMATION_FRAME_END"),
-    Pending("O3D_ANIMATION_FRAME_START"), Pending("O3D_COLLISION"), {"POWER", "NN", Function_Power}};
+    Pending("O3D_ANIMATION_FRAME_START"), {"O3D_COLLISION", "RR", Function_O3D_Collision}, {"POWER", "NN", Function_Power}};
 
 constexpr Function_Entry Three_Numbers[] = {{"COLOR_PIXEL_BLUE", "RRR", Function_Color_Pixel_Blue},
                                             {"COLOR_PIXEL_GREEN", "RRR", Function_Color_Pixel_Green},

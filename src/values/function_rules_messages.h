@@ -22,5 +22,9 @@ inline constexpr Message_Pair Object_Not_Created_Message{"OBJECT does not exist 
                                                         "L'OBJET n'existe pas (pas cr\xE9\xE9)"};
 inline constexpr Message_Pair Object_Kind_Message{"Not successful function for this kind of OBJECT",
                                                  "Fonction non applicable pour ce type d'OBJET"};
+inline constexpr Message_Pair Object_3D_Out_Of_Range_Message{"3D OBJECT number out of range",
+                                                            "Num\xE9""ro d'OBJET 3D hors limites"};
+inline constexpr Message_Pair Object_3D_Not_Created_Message{"3D OBJECT does not exist (not created)",
+                                                           "L'OBJET 3D n'existe pas (pas cr\xE9\xE9)"};
 
 } // namespace kestrilon

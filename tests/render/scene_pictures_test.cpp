@@ -73,6 +73,16 @@ TEST_F(Scene_Pictures, AHiddenObjectDisappears) {
     EXPECT_EQ(Count_In_Middle(picture, [](const QColor& c) { return !White(c); }), 0);
 }
 
+TEST_F(Scene_Pictures, AChainedCubeIsDrawnWhereItsFatherCarriesIt) {
+    Program_Runner runner;
+    // Alone the cube would stand to the right; its father, to the left, brings it to the centre.
+    const QImage picture = Picture_Of_Scene(
+        runner, {"SCENE3D 1", "3D_SPHERE 1, 0.1", "3D_POSITION 1, -1.5, 0, 0", "3D_CUBE 2, 1", "3D_COLOR 2, 255, 0, 0",
+                 "3D_POSITION 2, 1.5, 0, 0", "3D_CHAIN 2, 1", "LIGHT_POSITION 0, 0, -10", "END"});
+    ASSERT_FALSE(picture.isNull());
+    EXPECT_TRUE(Reddish(Centre(picture))) << Centre(picture).name().toStdString();
+}
+
 TEST_F(Scene_Pictures, FogTurnsAFarObjectTowardTheFogColour) {
     const std::vector<std::string> scene{"SCENE3D 1", "3D_CUBE 1, 4", "3D_COLOR 1, 255, 255, 255",
                                          "3D_Z_POSITION 1, -20", "LIGHT_POSITION 0, 0, -40"};
