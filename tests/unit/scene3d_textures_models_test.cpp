@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <QBuffer>
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QImage>
 #include <cstdlib>
 #include <fstream>
@@ -332,6 +334,29 @@ TEST(Scene3D_Textures_Models, AnimationStatementsChooseTheRunOfFrames) {
         EXPECT_EQ(animation.Start_Frame, c.start) << name;
         EXPECT_EQ(animation.End_Frame, c.end) << name;
     }
+}
+
+TEST(Scene3D_Textures_Models, AnActorOnAFormPlaysWithItsScenesCadencer) {
+    Temporary_Directory folder;
+    const std::string path = Model_Path(folder, "figure.md2");
+    Write_File(path, Md2_Bytes(Triangle_Model({"walk1", "walk2", "walk3", "walk4", "walk5", "walk6"})));
+    // A timer stops the actor once the program is idle and the cadencer ran:
+    // played once, it is past its first frame and never back to it.
+    Program_Runner runner;
+    runner.Execute({"LABEL T", "FORM 1", "COMMAND_TARGET_IS 1", "SCENE3D 2", "3D_ACTOR 1",
+                    "3D_LOAD_OBJECT 1, " + Quoted(path), "3D_ANIMATION_PLAY 1, 0", "TIMER 4",
+                    "TIMER_INTERVAL 4, 800", "ON_TIMER 4, T", "END", "T:", "3D_ANIMATION_STOP 1", "TIMER_OFF 4",
+                    "PRINT \"stopped\"", "RETURN"});
+    QElapsedTimer clock;
+    clock.start();
+    while (runner.Host.Printed.empty() && clock.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    ASSERT_EQ(runner.Host.Printed, "stopped\n");
+    const double time = runner.Run.Scene3D.Scenes.at(2)->Time();
+    ASSERT_GE(time, 0.2) << "the cadencer hardly ran";
+    const Actor_Animation& animation = Node_Of(runner, 1).Animation;
+    EXPECT_EQ(animation.Mode, Animation_Mode::None);
+    EXPECT_GE(Pose_At(animation, 0).From, 1);
 }
 
 TEST(Scene3D_Textures_Models, PosesFollowTheSceneTime) {
