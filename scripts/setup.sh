@@ -9,7 +9,7 @@ PACKAGES=(build-essential cmake ninja-build pkg-config git
           libgl1-mesa-dri libglx-mesa0 libegl-mesa0 libgtest-dev
           xvfb xauth fonts-dejavu-core clang libclang-rt-14-dev python3
           qt6-multimedia-dev gstreamer1.0-plugins-good libfluidsynth-dev fluid-soundfont-gm
-          pulseaudio libzip-dev)
+          pulseaudio libzip-dev libassimp-dev)
 
 missing=()
 for package in "${PACKAGES[@]}"; do

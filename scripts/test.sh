@@ -24,15 +24,15 @@ ctest --test-dir build-fuzz --output-on-failure -j "$jobs" -L 'unit|conformance|
 
 # The fuzz targets: the program (preparation, recognition and evaluation on
 # any bytes), the evaluator's entry points against the plain engine, the
-# editor channel's frames, the packed executable's blocks, --events scripts
-# and the contents of files that programs read. Each runs over
+# editor channel's frames, the packed executable's blocks, --events scripts,
+# the contents of files that programs read, and MD2 model files. Each runs over
 # its seeds with a fixed seed and run count, a repeatable regression; set
 # KESTRILON_FUZZ_RUNS (and KESTRILON_FUZZ_SEED) to explore further, or see
 # docs/fuzzing.md for longer runs. Leaks are looked for, except the one
 # allocation the font library keeps for the life of the process.
-fuzz_targets=(program evaluator editor_frame packed_executable event_script file_contents)
+fuzz_targets=(program evaluator editor_frame packed_executable event_script file_contents md2_model)
 # Runs per target: a few seconds each (the packed executable target writes a file per run).
-declare -A fuzz_runs=([program]=5000 [evaluator]=20000 [editor_frame]=50000 [packed_executable]=3000 [event_script]=50000 [file_contents]=3000)
+declare -A fuzz_runs=([program]=5000 [evaluator]=20000 [editor_frame]=50000 [packed_executable]=3000 [event_script]=50000 [file_contents]=3000 [md2_model]=50000)
 corpus_root=$(mktemp -d)
 trap 'rm -rf "$corpus_root"' EXIT
 for target in "${fuzz_targets[@]}"; do

@@ -4,10 +4,14 @@
 // as a direction and an up vector; the pitch, turn and roll angles are the
 // absolute angles the program last set, each setting turning the node by
 // the difference about its own axis.
+#include <QImage>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "scene3d/actor_animation.h"
+#include "scene3d/material_library.h"
+#include "scene3d/model_mesh.h"
 #include "scene3d/vector3.h"
 
 namespace kestrilon {
@@ -36,6 +40,7 @@ struct Node_Material {
     float Diffuse_Alpha = 1;
     bool Transparency_Blending = false;
     bool Texture_Enabled = false;
+    QImage Texture_Picture; // the image of the texture; null: none loaded
 };
 
 // The shape a node is tested with for collisions; with none it never collides.
@@ -69,6 +74,12 @@ struct Scene_Node {
     std::vector<Vec3> Line_Nodes;
     int Line_Width = 1;
     Vec3 Line_Colour{0, 0, 0};
+    // A sky box's library of face pictures, made with its first picture.
+    std::unique_ptr<Material_Library> Sky_Box_Materials;
+    // A mesh's or an actor's model (none until one is loaded), and how the
+    // actor plays its frames.
+    std::shared_ptr<const Model_Mesh> Model;
+    Actor_Animation Animation;
 
     Scene_Node() = default;
     explicit Scene_Node(Node_Shape shape) : Shape(shape) {}

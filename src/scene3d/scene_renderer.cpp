@@ -6,6 +6,8 @@
 #include <cmath>
 #include <sstream>
 
+#include "scene3d/model_pose.h"
+#include "scene3d/sky_box_drawing.h"
 #include "scene3d/text_mesh.h"
 
 namespace kestrilon {
@@ -49,16 +51,25 @@ void Set_Material(const Node_Material& material) {
     glMaterialfv(GL_FRONT_AND_BACK, GL_SPECULAR, specular);
 }
 
-void Draw_Mesh(const Mesh& mesh) {
+void Draw_Mesh(const Mesh& mesh, bool textured = false) {
     if (mesh.Vertex_Count() == 0) return;
     glEnableClientState(GL_VERTEX_ARRAY);
     glEnableClientState(GL_NORMAL_ARRAY);
     glVertexPointer(3, GL_FLOAT, 0, mesh.Positions.data());
     glNormalPointer(GL_FLOAT, 0, mesh.Normals.data());
+    const bool with_coordinates = textured && mesh.Tex_Coords.size() == static_cast<std::size_t>(mesh.Vertex_Count()) * 2;
+    if (with_coordinates) {
+        glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+        glTexCoordPointer(2, GL_FLOAT, 0, mesh.Tex_Coords.data());
+    }
     glDrawArrays(GL_TRIANGLES, 0, mesh.Vertex_Count());
+    if (with_coordinates) glDisableClientState(GL_TEXTURE_COORD_ARRAY);
     glDisableClientState(GL_NORMAL_ARRAY);
     glDisableClientState(GL_VERTEX_ARRAY);
 }
+
+// Models unused for this many pictures are made again when they return.
+constexpr std::uint64_t Unused_Pictures_Kept = 120;
 
 void Draw_Axes() {
     glDisable(GL_LIGHTING);
@@ -123,7 +134,46 @@ const Mesh& Scene_Renderer::Mesh_Of(const Scene_Node& node) {
     case Node_Shape::Space_Text: mesh = Text_Mesh(node.Text, node.Font_Name, node.Extrusion); break;
     default: break;
     }
+    Ensure_Tex_Coords(mesh);
     return Meshes.emplace(name, std::move(mesh)).first->second;
+}
+
+bool Scene_Renderer::Apply_Texture(const Node_Material& material) {
+    if (!material.Texture_Enabled || !Textures.Bind(material.Texture_Picture, true)) return false;
+    glEnable(GL_TEXTURE_2D);
+    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
+    return true;
+}
+
+// A mesh shows its model's first frame, an actor its pose at the scene's time.
+void Scene_Renderer::Draw_Model(const Scene_Node& node) {
+    if (!node.Model) return;
+    Set_Material(node.Material);
+    const bool textured = Apply_Texture(node.Material);
+    if (node.Shape == Node_Shape::Actor) {
+        Draw_Mesh(Mesh_Of_Pose(*node.Model, Pose_At(node.Animation, Time)), textured);
+    } else {
+        auto found = Model_Meshes.find(node.Model->Serial);
+        if (found == Model_Meshes.end())
+            found = Model_Meshes.emplace(node.Model->Serial, Model_Entry{Mesh_Of_Pose(*node.Model, {}), 0}).first;
+        found->second.Last_Used = Pictures_Drawn;
+        Draw_Mesh(found->second.Shape, textured);
+    }
+    if (textured) glDisable(GL_TEXTURE_2D);
+}
+
+// Sky boxes lie behind everything: they are drawn first, wherever they
+// stand in the graph.
+void Scene_Renderer::Draw_Sky_Boxes(const Scene_Node& node) {
+    if (!node.Visible) return;
+    if (node.Shape == Node_Shape::Sky_Box && node.Sky_Box_Materials) Draw_Sky_Box(*node.Sky_Box_Materials, Textures);
+    for (const auto& child : node.Children) Draw_Sky_Boxes(*child);
+}
+
+void Scene_Renderer::Release_Unused_Models() {
+    ++Pictures_Drawn;
+    for (auto it = Model_Meshes.begin(); it != Model_Meshes.end();)
+        it = Pictures_Drawn - it->second.Last_Used > Unused_Pictures_Kept ? Model_Meshes.erase(it) : std::next(it);
 }
 
 void Scene_Renderer::Draw_Shape(const Scene_Node& node) {
@@ -133,15 +183,18 @@ void Scene_Renderer::Draw_Shape(const Scene_Node& node) {
         return;
     case Node_Shape::Camera:
     case Node_Shape::Light:
+        return;
     case Node_Shape::Free_Form: // empty until a model is loaded
-    case Node_Shape::Actor:
-    case Node_Shape::Sky_Box:   // nothing to show until its faces are textured
-        return;
+    case Node_Shape::Actor: Draw_Model(node); return;
+    case Node_Shape::Sky_Box: return; // drawn first, behind the rest
     case Node_Shape::Lines: Draw_Lines(node); return;
-    default:
+    default: {
         Set_Material(node.Material);
-        Draw_Mesh(Mesh_Of(node));
+        const bool textured = Apply_Texture(node.Material);
+        Draw_Mesh(Mesh_Of(node), textured);
+        if (textured) glDisable(GL_TEXTURE_2D);
         return;
+    }
     }
 }
 
@@ -209,6 +262,8 @@ void Scene_Renderer::Draw(const Scene& scene, int width, int height) {
     // widget composing it would show the colours wrongly.
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_FALSE);
     glDisable(GL_BLEND);
+    Time = scene.Time();
+    Draw_Sky_Boxes(scene.Root);
     for (const auto& child : scene.Root.Children) Draw_Node(*child, false);
     // See-through objects last, blended over what is behind them.
     glEnable(GL_BLEND);
@@ -221,6 +276,8 @@ void Scene_Renderer::Draw(const Scene& scene, int width, int height) {
     glDisable(GL_FOG);
     glDisable(GL_LIGHTING);
     glDisable(GL_DEPTH_TEST);
+    Textures.End_Picture();
+    Release_Unused_Models();
 }
 
 } // namespace kestrilon

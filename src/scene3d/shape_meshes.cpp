@@ -22,6 +22,16 @@ void Add_Quad(Mesh& mesh, Vec3 a, Vec3 na, Vec3 b, Vec3 nb, Vec3 c, Vec3 nc, Vec
     mesh.Add(d, nd);
 }
 
+// A quad that holds the whole texture: a at (0, 0), c at (1, 1).
+void Add_Textured_Quad(Mesh& mesh, Vec3 a, Vec3 b, Vec3 c, Vec3 d, Vec3 normal) {
+    mesh.Add(a, normal, 0, 0);
+    mesh.Add(b, normal, 1, 0);
+    mesh.Add(c, normal, 1, 1);
+    mesh.Add(a, normal, 0, 0);
+    mesh.Add(c, normal, 1, 1);
+    mesh.Add(d, normal, 0, 1);
+}
+
 // A surface turned about the y axis: profile points (radius, height) from
 // bottom to top, the outward normal of each point from its neighbours.
 void Add_Revolution(Mesh& mesh, const std::vector<std::array<float, 2>>& profile, int segments) {
@@ -117,6 +127,11 @@ void Mesh::Add(Vec3 position, Vec3 normal) {
     Normals.insert(Normals.end(), {normal.X, normal.Y, normal.Z});
 }
 
+void Mesh::Add(Vec3 position, Vec3 normal, float u, float v) {
+    Add(position, normal);
+    Tex_Coords.insert(Tex_Coords.end(), {u, v});
+}
+
 void Mesh::Add_Triangle(Vec3 a, Vec3 b, Vec3 c) {
     const Vec3 normal = Normalized(Cross(b - a, c - a));
     Add(a, normal);
@@ -140,7 +155,7 @@ Mesh Cube_Mesh(float width, float height, float depth) {
     for (const auto& face : faces) {
         const Vec3 n = face[0], u = face[1], v = face[2];
         const Vec3 a = scaled(n - u - v), b = scaled(n + u - v), c = scaled(n + u + v), d = scaled(n - u + v);
-        Add_Quad(mesh, a, n, b, n, c, n, d, n);
+        Add_Textured_Quad(mesh, a, b, c, d, n);
     }
     return mesh;
 }
@@ -262,9 +277,27 @@ Mesh Plane_Mesh(float width, float height, int x_tiles, int y_tiles) {
             const float x1 = -width / 2 + width * static_cast<float>(i + 1) / static_cast<float>(columns);
             const float y0 = -height / 2 + height * static_cast<float>(j) / static_cast<float>(rows);
             const float y1 = -height / 2 + height * static_cast<float>(j + 1) / static_cast<float>(rows);
-            Add_Quad(mesh, {x0, y0, 0}, n, {x1, y0, 0}, n, {x1, y1, 0}, n, {x0, y1, 0}, n);
+            Add_Textured_Quad(mesh, {x0, y0, 0}, {x1, y0, 0}, {x1, y1, 0}, {x0, y1, 0}, n);
         }
     return mesh;
+}
+
+void Ensure_Tex_Coords(Mesh& mesh) {
+    const std::size_t count = mesh.Positions.size() / 3;
+    if (mesh.Tex_Coords.size() == count * 2) return;
+    float low[2] = {0, 0}, high[2] = {0, 0};
+    for (std::size_t i = 0; i < count; ++i)
+        for (std::size_t axis = 0; axis < 2; ++axis) {
+            const float value = mesh.Positions[i * 3 + axis];
+            if (i == 0 || value < low[axis]) low[axis] = value;
+            if (i == 0 || value > high[axis]) high[axis] = value;
+        }
+    mesh.Tex_Coords.assign(count * 2, 0.0f);
+    for (std::size_t i = 0; i < count; ++i)
+        for (std::size_t axis = 0; axis < 2; ++axis) {
+            const float extent = high[axis] - low[axis];
+            if (extent > 0) mesh.Tex_Coords[i * 2 + axis] = (mesh.Positions[i * 3 + axis] - low[axis]) / extent;
+        }
 }
 
 } // namespace kestrilon

@@ -49,7 +49,8 @@ struct Handler_Table {
                           Scene3D_Link_Handlers(),
                           Spreadsheet_Statement_Handlers(), Mail_Statement_Handlers(),
                           Archiver_Statement_Handlers(), Clipboard_Statement_Handlers(),
-                          Program_Statement_Handlers(), Sprite_Statement_Handlers()})
+                          Program_Statement_Handlers(), Sprite_Statement_Handlers(),
+                          Scene3D_Texture_Model_Handlers()})
             for (const Handler_Binding& binding : list)
                 By_Code[static_cast<std::size_t>(binding.Code)] = binding.Handler;
     }

@@ -45,5 +45,6 @@ std::span<const Handler_Binding> Archiver_Statement_Handlers();
 std::span<const Handler_Binding> Clipboard_Statement_Handlers();
 std::span<const Handler_Binding> Program_Statement_Handlers();
 std::span<const Handler_Binding> Sprite_Statement_Handlers();
+std::span<const Handler_Binding> Scene3D_Texture_Model_Handlers();
 
 } // namespace kestrilon

@@ -5,6 +5,7 @@
 #include "values/function_rules_basic.h"
 #include "values/functions_conversion.h"
 #include "values/functions_3d.h"
+#include "values/functions_3d_actors.h"
 #include "values/functions_collision.h"
 #include "values/functions_debug.h"
 #include "values/functions_dialogs.h"
@@ -40,8 +41,8 @@ constexpr Function_Entry One_Number[] = {
     {"MOUSE_RIGHT_UP", "R", Function_Mouse_Right_Up}, {"MOUSE_X_LEFT_DOWN", "R", Function_Mouse_X_Left_Down}, {"MOUSE_X_LEFT_UP", "R", Function_Mouse_X_Left_Up},
     {"MOUSE_X_POSITION", "R", Function_Mouse_X_Position}, {"MOUSE_X_RIGHT_DOWN", "R", Function_Mouse_X_Right_Down}, {"MOUSE_X_RIGHT_UP", "R", Function_Mouse_X_Right_Up},
     {"MOUSE_Y_LEFT_DOWN", "R", Function_Mouse_Y_Left_Down}, {"MOUSE_Y_LEFT_UP", "R", Function_Mouse_Y_Left_Up}, {"MOUSE_Y_POSITION", "R", Function_Mouse_Y_Position},
-    {"MOUSE_Y_RIGHT_DOWN", "R", Function_Mouse_Y_Right_Down}, {"MOUSE_Y_RIGHT_UP", "R", Function_Mouse_Y_Right_Up}, Pending("O3D_ANIMATION_COUNT"),
-    Pending("O3D_FRAME_COUNT"), {"O3D_OBJECT_EXISTS", "R", Function_O3D_Object_Exists}, {"O3D_OBJECT_TYPE", "R", Function_O3D_Object_Type},
+    {"MOUSE_Y_RIGHT_DOWN", "R", Function_Mouse_Y_Right_Down}, {"MOUSE_Y_RIGHT_UP", "R", Function_Mouse_Y_Right_Up}, {"O3D_ANIMATION_COUNT", "R", Function_O3D_Animation_Count},
+    {"O3D_FRAME_COUNT", "R", Function_O3D_Frame_Count}, {"O3D_OBJECT_EXISTS", "R", Function_O3D_Object_Exists}, {"O3D_OBJECT_TYPE", "R", Function_O3D_Object_Type},
     {"O3D_X_POSITION", "R", Function_O3D_X_Position}, {"O3D_Y_POSITION", "R", Function_O3D_Y_Position}, {"O3D_Z_POSITION", "R", Function_O3D_Z_Position},
     {"O3D_X_ROTATE", "R", Function_O3D_X_Rotate}, {"O3D_Y_ROTATE", "R", Function_O3D_Y_Rotate}, {"O3D_Z_ROTATE", "R", Function_O3D_Z_Rotate}, {"O3D_X_SCALE", "R", Function_O3D_X_Scale},
     {"O3D_Y_SCALE", "R", Function_O3D_Y_Scale}, {"O3D_Z_SCALE", "R", Function_O3D_Z_Scale}, {"OBJECT_EXISTS", "R", Function_Object_Exists}, {"OBJECT_INTERNAL", "R", Function_Object_Internal},
@@ -55,8 +56,9 @@ constexpr Function_Entry One_Number[] = {
 constexpr Function_Entry Two_Numbers[] = {
     {"BIN_AND", "RR", Function_Bin_And}, {"BIN_OR", "RR", Function_Bin_Or}, {"BIN_XOR", "RR", Function_Bin_Xor}, {"GRID_X_TO_COLUMN", "RR", Function_Grid_X_To_Column},
     {"GRID_Y_TO_ROW", "RR", Function_Grid_Y_To_Row}, {"MAX", "NN", Function_Max}, {"MIN", "NN", Function_Min}, {"MOD", "NN", Function_Mod},
-    Pending("O3D_ANIMATION_FRAME_COUNT"), Pending("O3D_ANIMATION_FRAME_END"),
-    Pending("O3D_ANIMATION_FRAME_START"), {"O3D_COLLISION", "RR", Function_O3D_Collision}, {"POWER", "NN", Function_Power}};
+    {"O3D_ANIMATION_FRAME_COUNT", "RR", Function_O3D_Animation_Frame_Count},
+    {"O3D_ANIMATION_FRAME_END", "RR", Function_O3D_Animation_Frame_End},
+    {"O3D_ANIMATION_FRAME_START", "RR", Function_O3D_Animation_Frame_Start}, {"O3D_COLLISION", "RR", Function_O3D_Collision}, {"POWER", "NN", Function_Power}};
 
 constexpr Function_Entry Three_Numbers[] = {{"COLOR_PIXEL_BLUE", "RRR", Function_Color_Pixel_Blue},
                                             {"COLOR_PIXEL_GREEN", "RRR", Function_Color_Pixel_Green},

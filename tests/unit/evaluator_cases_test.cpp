@@ -86,7 +86,7 @@ const Case Cases[] = {
     {N, "SQR(4)", "2", false, Same, ""},
     {N, "COUNT(4)", "", true, "OBJECT does not exist (not created)", ""},
     {N, "O3D_X_POSITION(4)", "", true, "3D OBJECT does not exist (not created)", ""},
-    {N, "O3D_FRAME_COUNT(4)", "", false, Same, "The function O3D_FRAME_COUNT is not available yet"},
+    {N, "O3D_FRAME_COUNT(4)", "", true, "3D OBJECT does not exist (not created)", ""},
     {N, "1\t+2", "", true, "Sequence error, bad character", ""},
     {N, "1;2", "", true, "Sequence error, bad character", ""},
     // string entry

@@ -222,7 +222,8 @@ TEST(Scene3D, FunctionsReadObjectsAndFailClearly) {
         {{"PRINT O3D_X_POSITION(26)"}, "|4/(29) Not correct arithmetic expression : 3D OBJECT number out of range"},
         {{"PRINT O3D_X_SCALE(2)"}, "|4/(29) Not correct arithmetic expression : 3D OBJECT does not exist (not created)"},
         {{"PRINT O3D_X_ROTATE(0)"}, "|4/(29) Not correct arithmetic expression : Not successful function for this kind of OBJECT"},
-        {{"PRINT O3D_FRAME_COUNT(1)"}, "|4/The function O3D_FRAME_COUNT is not available yet"},
+        {{"PRINT O3D_FRAME_COUNT(1)"},
+         "|4/(29) Not correct arithmetic expression : Not successful function for this kind of OBJECT"},
     };
     for (const Case& c : cases) {
         Program_Runner runner;
