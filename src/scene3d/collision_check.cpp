@@ -4,6 +4,9 @@
 #include <cmath>
 
 #include "host/run_state.h"
+#include "scene3d/actor_animation.h"
+#include "scene3d/model_pose.h"
+#include "scene3d/scene.h"
 #include "scene3d/scene3d_registry.h"
 #include "scene3d/shape_meshes.h"
 #include "scene3d/text_mesh.h"
@@ -11,9 +14,16 @@
 namespace kestrilon {
 namespace {
 
-// The triangles the node is drawn with, in its own frame.
-Mesh Drawn_Mesh(const Scene_Node& node) {
+// The triangles the node is drawn with, in its own frame; an actor's are
+// those of its pose at the scene's time.
+Mesh Drawn_Mesh(const Scene_Node& node, double time) {
     switch (node.Shape) {
+    case Node_Shape::Free_Form:
+        if (node.Model) return Mesh_Of_Pose(*node.Model, {});
+        return {};
+    case Node_Shape::Actor:
+        if (node.Model) return Mesh_Of_Pose(*node.Model, Pose_At(node.Animation, time));
+        return {};
     case Node_Shape::Cube: return Cube_Mesh(node.Cube_Width, node.Cube_Height, node.Cube_Depth);
     case Node_Shape::Sphere: return Sphere_Mesh(node.Radius, 16, 16);
     case Node_Shape::Cone: return Cylinder_Mesh(node.Height, node.Bottom_Radius, 0, 16);
@@ -23,7 +33,7 @@ Mesh Drawn_Mesh(const Scene_Node& node) {
     case Node_Shape::Teapot: return Teapot_Mesh();
     case Node_Shape::Plane: return Plane_Mesh(node.Plane_Width, node.Plane_Height, node.X_Tiles, node.Y_Tiles);
     case Node_Shape::Space_Text: return Text_Mesh(node.Text, node.Font_Name, node.Extrusion);
-    default: return {}; // lines, and meshes and actors with no model, have no faces
+    default: return {}; // lines have no faces
     }
 }
 
@@ -67,7 +77,7 @@ Local_Bounds Bounds_Of(const std::vector<Vec3>& points) {
 
 } // namespace
 
-Collision_Shape World_Collision_Shape(const Scene_Node& node) {
+Collision_Shape World_Collision_Shape(const Scene_Node& node, double time) {
     using Form = Collision_Shape::Form;
     Collision_Shape shape;
     const Mat4 to_scene = node.Absolute_Matrix();
@@ -76,7 +86,7 @@ Collision_Shape World_Collision_Shape(const Scene_Node& node) {
         shape.Centre = node.Absolute_Position();
         return shape;
     }
-    const Mesh mesh = Drawn_Mesh(node);
+    const Mesh mesh = Drawn_Mesh(node, time);
     if (node.Collision == Collision_Bounding::Faces) {
         shape.Shape_Form = Form::Faces;
         for (int i = 0; i + 2 < mesh.Vertex_Count(); i += 3)
@@ -112,7 +122,9 @@ bool Objects_Collide(Run_State& run, int first, int second) {
     // Always tested in the same order, so that the pair's answer is one.
     const Scene_Node& lower = first < second ? *a.Node : *b.Node;
     const Scene_Node& higher = first < second ? *b.Node : *a.Node;
-    return Shapes_Touch(World_Collision_Shape(lower), World_Collision_Shape(higher));
+    const Scene* scene = Scene_Of_3D_Object(run, first);
+    const double time = scene ? scene->Time() : 0.0;
+    return Shapes_Touch(World_Collision_Shape(lower, time), World_Collision_Shape(higher, time));
 }
 
 } // namespace kestrilon

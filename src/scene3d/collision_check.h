@@ -11,8 +11,9 @@ struct Run_State;
 
 // The node's collision shape, by its bounding mode: its position (point),
 // the sphere around its drawn shape, the ellipsoid or the box that fit the
-// shape's own bounds, or its drawn faces.
-Collision_Shape World_Collision_Shape(const Scene_Node& node);
+// shape's own bounds, or its drawn faces; an actor's shape is that of its
+// pose at the scene's time.
+Collision_Shape World_Collision_Shape(const Scene_Node& node, double time);
 
 // Whether two defined 3D objects collide: both have a collision shape, both
 // belong to the collision check of one scene (the scene each was created

@@ -16,6 +16,7 @@
 #include "platform/stand_alone_layout.h"
 #include "program_runner.h"
 #include "scene3d/md2_reader.h"
+#include "scene3d/model_pose.h"
 #include "scene3d/scene3d_registry.h"
 #include "temporary_file.h"
 
@@ -429,6 +430,47 @@ TEST(Scene3D_Textures_Models, AssimpReadsTheOtherFormats) {
     }
     EXPECT_NEAR(left, -1, 1e-5);
     EXPECT_NEAR(right, 1, 1e-5);
+}
+
+TEST(Scene3D_Textures_Models, LoadedModelsCollideByTheirTriangles) {
+    Temporary_Directory folder;
+    const std::string obj = Model_Path(folder, "square.obj");
+    Write_File(obj, "v 0 0 0\nv 2 0 0\nv 2 2 0\nv 0 2 0\nf 1 2 3 4\n");
+    const std::string md2 = Model_Path(folder, "walker.md2");
+    Write_File(md2, Md2_Bytes(Triangle_Model({"stand1"})));
+    struct Case {
+        std::string model_object; // object 1, loaded with its model
+        std::string probe_place;  // where the small cube 2 stands
+        const char* expected;
+    } cases[] = {
+        {"3D_MESH 1", "1, 1, 0", "11"},     // on the square's face
+        {"3D_MESH 1", "1, 1, 0.5", "00"},   // in front of it
+        {"3D_MESH 1", "3, 1, 0", "00"},     // beside it
+        {"3D_ACTOR 1", "50, 50, 50", "00"}, // far from the actor's triangle
+    };
+    for (const Case& c : cases) {
+        const std::string file = c.model_object == "3D_MESH 1" ? obj : md2;
+        Program_Runner runner;
+        EXPECT_EQ(runner.Execute({"SCENE3D 1", c.model_object, "3D_LOAD_OBJECT 1, " + Quoted(file), "3D_CUBE 2, 0.1",
+                                  "3D_POSITION 2, " + c.probe_place, "3D_COLLISION_AS_FACES 1",
+                                  "3D_COLLISION_AS_CUBE 2", "PRINT O3D_COLLISION(1, 2); O3D_COLLISION(2, 1)", "END"}),
+                  std::string(c.expected) + "\n")
+            << c.model_object << " / " << c.probe_place;
+    }
+    // The actor's triangle: a cube placed on one of its corners touches it.
+    Program_Runner actor;
+    actor.Execute({"SCENE3D 1", "3D_ACTOR 1", "3D_LOAD_OBJECT 1, " + Quoted(md2), "END"});
+    const Scene_Node& node = Node_Of(actor, 1);
+    ASSERT_TRUE(node.Model);
+    const Mesh pose = Mesh_Of_Pose(*node.Model, {});
+    ASSERT_GE(pose.Vertex_Count(), 3);
+    const std::string corner = std::to_string(pose.Positions[0]) + ", " + std::to_string(pose.Positions[1]) + ", " +
+                               std::to_string(pose.Positions[2]);
+    Program_Runner touching;
+    EXPECT_EQ(touching.Execute({"SCENE3D 1", "3D_ACTOR 1", "3D_LOAD_OBJECT 1, " + Quoted(md2), "3D_CUBE 2, 0.1",
+                                "3D_POSITION 2, " + corner, "3D_COLLISION_AS_FACES 1", "3D_COLLISION_AS_CUBE 2",
+                                "PRINT O3D_COLLISION(1, 2)", "END"}),
+              "1\n");
 }
 
 TEST(Scene3D_Textures_Models, ModelsThatCannotBeLoadedAreFaults) {
