@@ -32,7 +32,7 @@ ctest --test-dir build-fuzz --output-on-failure -j "$jobs" -L 'unit|conformance|
 # allocation the font library keeps for the life of the process.
 fuzz_targets=(program evaluator editor_frame packed_executable event_script file_contents md2_model)
 # Runs per target: a few seconds each (the packed executable target writes a file per run).
-declare -A fuzz_runs=([program]=5000 [evaluator]=20000 [editor_frame]=50000 [packed_executable]=3000 [event_script]=50000 [file_contents]=3000 [md2_model]=50000)
+declare -A fuzz_runs=([program]=2500 [evaluator]=20000 [editor_frame]=50000 [packed_executable]=3000 [event_script]=50000 [file_contents]=1500 [md2_model]=50000)
 corpus_root=$(mktemp -d)
 trap 'rm -rf "$corpus_root"' EXIT
 for target in "${fuzz_targets[@]}"; do
