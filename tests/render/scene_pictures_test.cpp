@@ -3,33 +3,15 @@
 // widgets and once with pictures rendered off screen.
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
 
 #include "program_runner.h"
+#include "scene_picture.h"
 #include "scene3d/scene_viewer.h"
-#include "ui/form_window.h"
 
 using namespace kestrilon;
+using namespace kestrilon::test;
 
 namespace {
-
-// The viewer of SCENE3D 1 as it shows the scene once the events are through.
-QImage Picture_Of_Scene(Program_Runner& runner, const std::vector<std::string>& program) {
-    runner.Execute(program);
-    Form_Window& form = Form0_Window(runner.Run);
-    form.show();
-    form.activateWindow();
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < 300) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    Object_Component* component = Component_Of(runner.Run, 1);
-    if (!component || !component->Widget) return {};
-    // A grab holds what the window shows: the 3D picture and the texts over it.
-    return component->Widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
-}
-
-QColor Centre(const QImage& picture) { return picture.pixelColor(picture.width() / 2, picture.height() / 2); }
 
 // Pixels of the middle half of the picture for which the test holds.
 template <class Test>

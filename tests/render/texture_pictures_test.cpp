@@ -4,34 +4,19 @@
 #include <gtest/gtest.h>
 
 #include <QBuffer>
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <fstream>
 
 #include "md2_writer.h"
 #include "program_runner.h"
+#include "scene_picture.h"
 #include "scene3d/scene_viewer.h"
 #include "temporary_file.h"
-#include "ui/form_window.h"
 
 using namespace kestrilon;
+using namespace kestrilon::test;
 
 namespace {
 
-QImage Picture_Of_Scene(Program_Runner& runner, const std::vector<std::string>& program) {
-    runner.Execute(program);
-    Form_Window& form = Form0_Window(runner.Run);
-    form.show();
-    form.activateWindow();
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < 300) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    Object_Component* component = Component_Of(runner.Run, 1);
-    if (!component || !component->Widget) return {};
-    return component->Widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
-}
-
-QColor Centre(const QImage& picture) { return picture.pixelColor(picture.width() / 2, picture.height() / 2); }
 bool Greenish(const QColor& c) { return c.green() > 150 && c.red() < 90 && c.blue() < 90; }
 bool Blueish(const QColor& c) { return c.blue() > 150 && c.red() < 90 && c.green() < 90; }
 bool White(const QColor& c) { return c.red() > 240 && c.green() > 240 && c.blue() > 240; }
