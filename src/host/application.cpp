@@ -4,7 +4,9 @@
 #include <QSocketNotifier>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <unistd.h>
+#include <vector>
 
 #include "host/event_script.h"
 #include "host/launch_options.h"
@@ -51,6 +53,38 @@ void On_Termination_Wake(TForm1& main_window) {
     if (main_window.Host().Dialog_Open()) QCoreApplication::exit(Termination_Exit_Status());
 }
 
+// FORM0, the start window and the message loop; returns the exit status
+// once the windows are gone and the run's files are closed.
+int Run_Windows(const Launch_Options& options, std::vector<Script_Action> script, const std::string& executable) {
+    TForm1 main_window(options, executable);
+    if (main_window.Host().Terminate_Requested()) return main_window.Host().Exit_Status();
+    if (!options.Events_File.empty()) main_window.Play_Events(options.Events_File, std::move(script));
+    QSocketNotifier termination_wake(Termination_Wake_Descriptor(), QSocketNotifier::Read);
+    QObject::connect(&termination_wake, &QSocketNotifier::activated, &main_window,
+                     [&main_window] { On_Termination_Wake(main_window); });
+    TForm2 start_window(main_window);
+    const int status = QApplication::exec();
+    int exit_status = main_window.Host().Terminate_Requested() ? main_window.Host().Exit_Status() : status;
+    // However the run ended, the files it left open are written and closed;
+    // output that cannot be written is reported, never dropped silently.
+    std::string failure;
+    if (!Close_All_Files(main_window.Run().Files, failure)) {
+        main_window.Host().Show_Error_Box(failure);
+        if (exit_status == 0) exit_status = 1;
+    }
+    if (!options.Screenshot_File.empty() && !Save_Widget_Png(main_window, options.Screenshot_File)) {
+        std::fprintf(stderr, "kestrilon: cannot write the screenshot '%s'\n", options.Screenshot_File.c_str());
+        return 2;
+    }
+    // The picture holds the 3D views' backgrounds only: say so rather than
+    // let an empty view pass for a rendered one.
+    if (!options.Screenshot_File.empty() && !main_window.Run().Scene3D.Scenes.empty() &&
+        Scene_Viewer_Mode() == Viewer_Mode::No_Picture)
+        std::fprintf(stderr, "kestrilon: no 3D picture could be made: OpenGL is not available on the %s platform\n",
+                     QGuiApplication::platformName().toLocal8Bit().constData());
+    return exit_status;
+}
+
 } // namespace
 
 int Run_Application(int argc, char** argv) {
@@ -84,32 +118,15 @@ int Run_Application(int argc, char** argv) {
 
     QApplication application(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
-    TForm1 main_window(options, Own_Executable_Path(argc > 0 ? argv[0] : nullptr));
-    if (main_window.Host().Terminate_Requested()) return main_window.Host().Exit_Status();
-    if (!options.Events_File.empty()) main_window.Play_Events(options.Events_File, std::move(script));
-    QSocketNotifier termination_wake(Termination_Wake_Descriptor(), QSocketNotifier::Read);
-    QObject::connect(&termination_wake, &QSocketNotifier::activated, &main_window,
-                     [&main_window] { On_Termination_Wake(main_window); });
-    TForm2 start_window(main_window);
-    const int status = QApplication::exec();
-    int exit_status = main_window.Host().Terminate_Requested() ? main_window.Host().Exit_Status() : status;
-    // However the run ended, the files it left open are written and closed;
-    // output that cannot be written is reported, never dropped silently.
-    std::string failure;
-    if (!Close_All_Files(main_window.Run().Files, failure)) {
-        main_window.Host().Show_Error_Box(failure);
-        if (exit_status == 0) exit_status = 1;
+    const int exit_status = Run_Windows(options, std::move(script), Own_Executable_Path(argc > 0 ? argv[0] : nullptr));
+    // Everything of the run is written and closed by now. What is left is
+    // Qt's own teardown, of which a console run has nothing to show; it costs
+    // a third of an empty program's time (the font library reads its whole
+    // configuration only to free it), so the process ends here.
+    if (options.Console) {
+        std::fflush(nullptr);
+        std::_Exit(exit_status);
     }
-    if (!options.Screenshot_File.empty() && !Save_Widget_Png(main_window, options.Screenshot_File)) {
-        std::fprintf(stderr, "kestrilon: cannot write the screenshot '%s'\n", options.Screenshot_File.c_str());
-        return 2;
-    }
-    // The picture holds the 3D views' backgrounds only: say so rather than
-    // let an empty view pass for a rendered one.
-    if (!options.Screenshot_File.empty() && !main_window.Run().Scene3D.Scenes.empty() &&
-        Scene_Viewer_Mode() == Viewer_Mode::No_Picture)
-        std::fprintf(stderr, "kestrilon: no 3D picture could be made: OpenGL is not available on the %s platform\n",
-                     QGuiApplication::platformName().toLocal8Bit().constData());
     return exit_status;
 }
 
