@@ -17,16 +17,16 @@
 #include "scene3d/scene_viewer.h"
 #include "scene3d/surfaceless_gl.h"
 #include "services/file_tables.h"
+#include "platform/running_executable.h"
 #include "platform/termination_signals.h"
 
 namespace kestrilon {
 namespace {
 
 std::string Own_Executable_Path(const char* argv0) {
-    char buffer[4096];
-    ssize_t length = readlink("/proc/self/exe", buffer, sizeof buffer - 1);
-    if (length > 0) return std::string(buffer, static_cast<std::size_t>(length));
-    return argv0 ? argv0 : "";
+    std::string path = Running_Executable_Path();
+    if (path.empty() && argv0 != nullptr) path = argv0;
+    return path;
 }
 
 // Qt's own diagnostics would mix with the program's standard error, which the

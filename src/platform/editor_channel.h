@@ -16,7 +16,6 @@
 #include <string_view>
 
 class QSocketNotifier;
-class QLocalSocket;
 
 namespace kestrilon {
 
@@ -105,13 +104,23 @@ class Program_Receiver : public QObject {
     void Program_Received(quint32 data_kind, const QByteArray& bytes);
 
   private:
+    // One accepted connection: its descriptor, watched for input, and the
+    // bytes received so far.
+    struct Connection {
+        int Descriptor = -1;
+        QSocketNotifier* Notifier = nullptr;
+        std::string Bytes;
+    };
     void Accept_Connections();
-    void Read_Connection(QLocalSocket* socket);
-    void Drop_Connection(QLocalSocket* socket);
+    void Read_Connection(std::uint64_t id);
+    void Drop_Connection(std::uint64_t id);
 
     std::unique_ptr<Socket_Listener> Listener;
     QSocketNotifier* Notifier = nullptr;
-    std::map<QLocalSocket*, std::string> Pending; // bytes received so far per connection
+    // Keyed by a serial number, not the descriptor: a time-out still pending
+    // for a closed connection must not drop a new one given the same number.
+    std::map<std::uint64_t, Connection> Pending;
+    std::uint64_t Next_Connection = 0;
 };
 
 } // namespace kestrilon

@@ -7,15 +7,10 @@
 #include <unistd.h>
 
 #include "platform/file_names.h"
+#include "platform/running_executable.h"
 
 namespace kestrilon {
 namespace {
-
-std::string Running_Executable_Path() {
-    char buffer[4096];
-    ssize_t length = readlink("/proc/self/exe", buffer, sizeof buffer - 1);
-    return length > 0 ? std::string(buffer, static_cast<std::size_t>(length)) : std::string();
-}
 
 std::unique_ptr<Executable_Resources>& Own_Resources_Slot() {
     static std::unique_ptr<Executable_Resources> resources;

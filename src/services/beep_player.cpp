@@ -1,16 +1,9 @@
 #include "services/beep_player.h"
 
-#include <QAudioDevice>
-#include <QAudioFormat>
-#include <QAudioSink>
-#include <QBuffer>
-#include <QMediaDevices>
 #include <QtEndian>
 #include <cmath>
 #include <cstdint>
 #include <numbers>
-
-#include "services/media_objects.h"
 
 namespace kestrilon {
 namespace {
@@ -62,29 +55,15 @@ QByteArray Beep_Tone(Beep_Kind kind) {
 
 Beep_Player::Beep_Player() = default;
 
-Beep_Player::~Beep_Player() { Stop(); }
-
-void Beep_Player::Stop() {
-    if (Sink) Sink->stop();
-    Sink.reset();
-    Samples.reset();
-}
+Beep_Player::~Beep_Player() = default;
 
 void Beep_Player::Beep(Beep_Kind kind) {
-    Stop();
-    Choose_Media_Backend();
-    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-    if (device.isNull()) return;
-    QAudioFormat format;
-    format.setSampleRate(Beep_Sample_Rate);
-    format.setChannelCount(1);
-    format.setSampleFormat(QAudioFormat::Int16);
-    if (!device.isFormatSupported(format)) return;
-    Tone = Beep_Tone(kind);
-    Samples = std::make_unique<QBuffer>(&Tone);
-    if (!Samples->open(QIODevice::ReadOnly)) return;
-    Sink = std::make_unique<QAudioSink>(device, format);
-    Sink->start(Samples.get());
+    if (!Output) {
+        Media_Module* media = Media();
+        if (media == nullptr) return; // no module: a beep is silently nothing
+        Output = media->New_Beep_Output();
+    }
+    Output->Play(Beep_Tone(kind), Beep_Sample_Rate);
 }
 
 } // namespace kestrilon

@@ -6,8 +6,7 @@
 #include <QByteArray>
 #include <memory>
 
-class QAudioSink;
-class QBuffer;
+#include "services/media_playback.h"
 
 namespace kestrilon {
 
@@ -23,10 +22,7 @@ class Beep_Player {
     void Beep(Beep_Kind kind);
 
   private:
-    void Stop();
-    std::unique_ptr<QAudioSink> Sink;
-    std::unique_ptr<QBuffer> Samples;
-    QByteArray Tone;
+    std::unique_ptr<Beep_Output> Output; // made at the first beep
 };
 
 // The tone of a kind: 16-bit signed mono samples at Beep_Sample_Rate.

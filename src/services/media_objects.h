@@ -1,17 +1,16 @@
 #pragma once
 // The components of SOUND and MOVIE objects. A SOUND is an invisible
 // player of one sound file; a MOVIE is a control that shows a silent clip,
-// repeating it until it is deleted. Both play through Qt Multimedia
-// (GStreamer). Without an audio output the sound still plays to its end on
-// the pipeline's clock, so waiting for it always ends.
+// repeating it until it is deleted. Both play through the media module
+// (services/media_playback.h), loaded when the first file is opened; without
+// it nothing can be played. Without an audio output a sound still plays to
+// its end on the pipeline's clock, so waiting for it always ends.
 #include <QImage>
-#include <QMediaPlayer>
 #include <QWidget>
 #include <memory>
 #include <string>
 
-class QAudioOutput;
-class QVideoSink;
+#include "services/media_playback.h"
 
 namespace kestrilon {
 
@@ -32,11 +31,7 @@ class Sound_Player : public QObject {
 
   private:
     bool Playable() const;
-    std::unique_ptr<QMediaPlayer> Player;
-    std::unique_ptr<QAudioOutput> Output;
-    bool Has_File = false;
-    bool Ended = false;
-    bool Failed = false;
+    std::unique_ptr<Sound_Playback> Playback;
 };
 
 class Movie_Control : public QWidget {
@@ -52,12 +47,10 @@ class Movie_Control : public QWidget {
     void paintEvent(QPaintEvent* event) override;
 
   private:
-    std::unique_ptr<QMediaPlayer> Player;
-    std::unique_ptr<QAudioOutput> Output;
-    std::unique_ptr<QVideoSink> Sink;
+    // Declared last, so it goes first: no picture arrives for a control
+    // that is being destroyed.
     QImage Frame;
-    bool Has_Clip = false;
-    bool Failed = false;
+    std::unique_ptr<Movie_Playback> Playback;
 };
 
 struct Object_Component;
@@ -69,8 +62,5 @@ bool Open_Media_File(Object_Component& component, const std::string& path);
 // A SOUND's or MOVIE's component, null for any other object.
 Sound_Player* Sound_Player_Of(QObject* media);
 Movie_Control* Movie_Control_Of(QWidget* widget);
-
-// Qt Multimedia's backend is chosen once, before the first player exists.
-void Choose_Media_Backend();
 
 } // namespace kestrilon

@@ -9,6 +9,7 @@
 
 #include "program_runner.h"
 #include "services/beep_player.h"
+#include "services/media_playback.h"
 #include "ui/object_table.h"
 #include "temporary_file.h"
 
@@ -73,6 +74,12 @@ struct Sound_Runner : Program_Runner {
         Host.On_Event_Pass = [](int) { QCoreApplication::processEvents(); };
     }
 };
+
+// Sounds, movies and beeps play through a module loaded at the first one;
+// without it every PLAY would fail with 49.
+TEST(Sound_Objects, The_Media_Module_Is_Found) {
+    EXPECT_NE(Media(), nullptr) << Media_Module_Failure();
+}
 
 TEST(Sound_Objects, Play_Wait_Returns_When_The_Sound_Has_Ended) {
     Temporary_Directory folder;

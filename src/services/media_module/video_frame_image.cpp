@@ -1,4 +1,4 @@
-#include "services/video_frame_image.h"
+#include "services/media_module/video_frame_image.h"
 
 #include <QVideoFrame>
 #include <QVideoFrameFormat>
