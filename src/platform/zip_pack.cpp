@@ -17,32 +17,35 @@ using namespace zip_support;
 // An archive being written: discarded (the old file left as it was) unless
 // it was closed.
 struct Archive_Being_Written {
-    zip_t* Archive = nullptr;
+    explicit Archive_Being_Written(const Zip_Library& libzip) : Libzip(libzip) {}
     ~Archive_Being_Written() {
-        if (Archive) zip_discard(Archive);
+        if (Archive) Libzip.Discard(Archive);
     }
+    const Zip_Library& Libzip;
+    zip_t* Archive = nullptr;
 };
 
 // What a zip entry keeps of a file's Unix type and permissions.
-void Keep_Mode(zip_t* archive, zip_int64_t index, mode_t mode) {
-    zip_file_set_external_attributes(archive, static_cast<zip_uint64_t>(index), 0, ZIP_OPSYS_UNIX,
-                                     static_cast<zip_uint32_t>(mode & 0xFFFF) << 16);
+void Keep_Mode(const Zip_Library& libzip, zip_t* archive, zip_int64_t index, mode_t mode) {
+    libzip.File_Set_External_Attributes(archive, static_cast<zip_uint64_t>(index), 0, ZIP_OPSYS_UNIX,
+                                        static_cast<zip_uint32_t>(mode & 0xFFFF) << 16);
 }
 
-bool Add_Folder_Entry(zip_t* archive, const std::string& name, mode_t mode, std::string& failure) {
-    const zip_int64_t index = zip_dir_add(archive, name.c_str(), ZIP_FL_ENC_GUESS);
+bool Add_Folder_Entry(const Zip_Library& libzip, zip_t* archive, const std::string& name, mode_t mode,
+                      std::string& failure) {
+    const zip_int64_t index = libzip.Dir_Add(archive, name.c_str(), ZIP_FL_ENC_GUESS);
     if (index < 0) {
-        failure = "cannot add the folder " + Quoted(name) + ": " + zip_strerror(archive);
+        failure = "cannot add the folder " + Quoted(name) + ": " + libzip.Strerror(archive);
         return false;
     }
-    Keep_Mode(archive, index, mode);
+    Keep_Mode(libzip, archive, index, mode);
     return true;
 }
 
 // The file is opened once here so that an unreadable one is reported by its
 // name; the archive reads it when it is closed.
-bool Add_File_Entry(zip_t* archive, const std::string& path, const std::string& name, mode_t mode,
-                    std::string& failure) {
+bool Add_File_Entry(const Zip_Library& libzip, zip_t* archive, const std::string& path, const std::string& name,
+                    mode_t mode, std::string& failure) {
     {
         const Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
         if (file.Number < 0) {
@@ -50,18 +53,18 @@ bool Add_File_Entry(zip_t* archive, const std::string& path, const std::string& 
             return false;
         }
     }
-    zip_source_t* source = zip_source_file(archive, path.c_str(), 0, -1);
+    zip_source_t* source = libzip.Source_File(archive, path.c_str(), 0, -1);
     if (!source) {
-        failure = "cannot read the file " + Quoted(path) + ": " + zip_strerror(archive);
+        failure = "cannot read the file " + Quoted(path) + ": " + libzip.Strerror(archive);
         return false;
     }
-    const zip_int64_t index = zip_file_add(archive, name.c_str(), source, ZIP_FL_ENC_GUESS);
+    const zip_int64_t index = libzip.File_Add(archive, name.c_str(), source, ZIP_FL_ENC_GUESS);
     if (index < 0) {
-        zip_source_free(source);
-        failure = "cannot add the file " + Quoted(path) + ": " + zip_strerror(archive);
+        libzip.Source_Free(source);
+        failure = "cannot add the file " + Quoted(path) + ": " + libzip.Strerror(archive);
         return false;
     }
-    Keep_Mode(archive, index, mode);
+    Keep_Mode(libzip, archive, index, mode);
     return true;
 }
 
@@ -93,11 +96,13 @@ bool Pack_Folder(const std::string& folder, const std::string& archive_path, std
     struct stat old_archive {};
     const bool replacing = ::stat(archive_path.c_str(), &old_archive) == 0;
 
-    Archive_Being_Written written;
+    const Zip_Library* libzip = Load_Zip_Library(failure);
+    if (!libzip) return false;
+    Archive_Being_Written written(*libzip);
     int code = 0;
-    written.Archive = zip_open(archive_path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &code);
+    written.Archive = libzip->Open(archive_path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &code);
     if (!written.Archive) {
-        failure = "cannot create the archive " + Quoted(archive_path) + ": " + Zip_Error_Text(code);
+        failure = "cannot create the archive " + Quoted(archive_path) + ": " + Zip_Error_Text(*libzip, code);
         return false;
     }
     // The walk names each entry as the folder, a separator unless the
@@ -116,10 +121,10 @@ bool Pack_Folder(const std::string& folder, const std::string& archive_path, std
         // (folders, which could loop) are left out.
         if (S_ISLNK(status.st_mode) && (::stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode))) continue;
         if (S_ISDIR(status.st_mode)) {
-            if (!Add_Folder_Entry(written.Archive, name + "/", status.st_mode, failure)) return false;
+            if (!Add_Folder_Entry(*libzip, written.Archive, name + "/", status.st_mode, failure)) return false;
         } else if (S_ISREG(status.st_mode)) {
             if (replacing && status.st_dev == old_archive.st_dev && status.st_ino == old_archive.st_ino) continue;
-            if (!Add_File_Entry(written.Archive, path, name, status.st_mode, failure)) return false;
+            if (!Add_File_Entry(*libzip, written.Archive, path, name, status.st_mode, failure)) return false;
         }
         // Pipes, sockets and devices hold no file content to pack.
     }
@@ -127,9 +132,9 @@ bool Pack_Folder(const std::string& folder, const std::string& archive_path, std
         failure = "cannot read the folder " + Quoted(folder) + ": " + error.message();
         return false;
     }
-    const bool empty = zip_get_num_entries(written.Archive, 0) == 0;
-    if (zip_close(written.Archive) != 0) {
-        failure = "cannot write the archive " + Quoted(archive_path) + ": " + zip_strerror(written.Archive);
+    const bool empty = libzip->Get_Num_Entries(written.Archive, 0) == 0;
+    if (libzip->Close(written.Archive) != 0) {
+        failure = "cannot write the archive " + Quoted(archive_path) + ": " + libzip->Strerror(written.Archive);
         return false;
     }
     written.Archive = nullptr;

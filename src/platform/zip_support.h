@@ -1,10 +1,10 @@
 #pragma once
 // What packing and unpacking zip archives share: messages and descriptors.
-#include <zip.h>
-
 #include <cstring>
 #include <string>
 #include <unistd.h>
+
+#include "platform/zip_library.h"
 
 namespace kestrilon::zip_support {
 
@@ -12,11 +12,11 @@ inline std::string Quoted(const std::string& text) { return "\"" + text + "\""; 
 
 inline std::string System_Error_Text(int number) { return std::strerror(number); }
 
-inline std::string Zip_Error_Text(int code) {
+inline std::string Zip_Error_Text(const Zip_Library& libzip, int code) {
     zip_error_t error;
-    zip_error_init_with_code(&error, code);
-    std::string text = zip_error_strerror(&error);
-    zip_error_fini(&error);
+    libzip.Error_Init_With_Code(&error, code);
+    std::string text = libzip.Error_Strerror(&error);
+    libzip.Error_Fini(&error);
     return text;
 }
 

@@ -26,30 +26,31 @@ struct Planned_Entry {
     bool Has_Modified = false;
 };
 
-bool Is_Link_Entry(zip_t* archive, zip_uint64_t index) {
+bool Is_Link_Entry(const Zip_Library& libzip, zip_t* archive, zip_uint64_t index) {
     zip_uint8_t system = 0;
     zip_uint32_t attributes = 0;
-    if (zip_file_get_external_attributes(archive, index, 0, &system, &attributes) != 0) return false;
+    if (libzip.File_Get_External_Attributes(archive, index, 0, &system, &attributes) != 0) return false;
     return system == ZIP_OPSYS_UNIX && S_ISLNK(static_cast<mode_t>(attributes >> 16));
 }
 
-mode_t Kept_Permissions(zip_t* archive, zip_uint64_t index) {
+mode_t Kept_Permissions(const Zip_Library& libzip, zip_t* archive, zip_uint64_t index) {
     zip_uint8_t system = 0;
     zip_uint32_t attributes = 0;
-    if (zip_file_get_external_attributes(archive, index, 0, &system, &attributes) != 0 ||
+    if (libzip.File_Get_External_Attributes(archive, index, 0, &system, &attributes) != 0 ||
         system != ZIP_OPSYS_UNIX)
         return 0;
     return static_cast<mode_t>(attributes >> 16) & 07777;
 }
 
 // Checks every entry; nothing is written when one is refused.
-bool Plan_Entries(zip_t* archive, std::vector<Planned_Entry>& plan, std::string& failure) {
-    const zip_int64_t count = zip_get_num_entries(archive, 0);
+bool Plan_Entries(const Zip_Library& libzip, zip_t* archive, std::vector<Planned_Entry>& plan,
+                  std::string& failure) {
+    const zip_int64_t count = libzip.Get_Num_Entries(archive, 0);
     for (zip_int64_t i = 0; i < count; ++i) {
         const auto index = static_cast<zip_uint64_t>(i);
-        const char* name = zip_get_name(archive, index, ZIP_FL_ENC_GUESS);
+        const char* name = libzip.Get_Name(archive, index, ZIP_FL_ENC_GUESS);
         if (!name) {
-            failure = std::string("cannot read an entry's name: ") + zip_strerror(archive);
+            failure = std::string("cannot read an entry's name: ") + libzip.Strerror(archive);
             return false;
         }
         Planned_Entry entry;
@@ -60,17 +61,17 @@ bool Plan_Entries(zip_t* archive, std::vector<Planned_Entry>& plan, std::string&
             failure = "the entry " + Quoted(entry.Name) + " " + reason + "; nothing was extracted";
             return false;
         }
-        if (Is_Link_Entry(archive, index)) {
+        if (Is_Link_Entry(libzip, archive, index)) {
             failure = "the entry " + Quoted(entry.Name) + " is a symbolic link; nothing was extracted";
             return false;
         }
         if (entry.Path.empty()) continue; // the destination itself
         const char last = entry.Name.back();
         entry.Folder = last == '/' || last == '\\';
-        entry.Mode = Kept_Permissions(archive, index);
+        entry.Mode = Kept_Permissions(libzip, archive, index);
         zip_stat_t status;
-        zip_stat_init(&status);
-        if (zip_stat_index(archive, index, 0, &status) == 0 && (status.valid & ZIP_STAT_MTIME)) {
+        libzip.Stat_Init(&status);
+        if (libzip.Stat_Index(archive, index, 0, &status) == 0 && (status.valid & ZIP_STAT_MTIME)) {
             entry.Modified = status.mtime;
             entry.Has_Modified = true;
         }
@@ -130,8 +131,8 @@ mode_t Current_Umask() {
 
 // Writes the entry's bytes into a new file beside its place, then puts it
 // there: an existing file is replaced only once the new one is complete.
-bool Write_File_Entry(zip_t* archive, int folder, const std::string& leaf, const Planned_Entry& entry,
-                      std::string& failure) {
+bool Write_File_Entry(const Zip_Library& libzip, zip_t* archive, int folder, const std::string& leaf,
+                      const Planned_Entry& entry, std::string& failure) {
     const std::string temporary = ".kestrilon-" + std::to_string(::getpid()) + "-" + std::to_string(entry.Index);
     const Descriptor file(
         ::openat(folder, temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
@@ -140,16 +141,16 @@ bool Write_File_Entry(zip_t* archive, int folder, const std::string& leaf, const
         return false;
     }
     bool written = true;
-    zip_file_t* source = zip_fopen_index(archive, entry.Index, 0);
+    zip_file_t* source = libzip.Fopen_Index(archive, entry.Index, 0);
     if (!source) {
-        failure = "cannot read " + Quoted(entry.Name) + " from the archive: " + zip_strerror(archive);
+        failure = "cannot read " + Quoted(entry.Name) + " from the archive: " + libzip.Strerror(archive);
         written = false;
     } else {
         std::vector<char> buffer(1 << 16);
         for (;;) {
-            const zip_int64_t got = zip_fread(source, buffer.data(), buffer.size());
+            const zip_int64_t got = libzip.Fread(source, buffer.data(), buffer.size());
             if (got < 0) {
-                failure = "cannot read " + Quoted(entry.Name) + " from the archive: " + zip_file_strerror(source);
+                failure = "cannot read " + Quoted(entry.Name) + " from the archive: " + libzip.File_Strerror(source);
                 written = false;
                 break;
             }
@@ -160,7 +161,7 @@ bool Write_File_Entry(zip_t* archive, int folder, const std::string& leaf, const
                 break;
             }
         }
-        zip_fclose(source);
+        libzip.Fclose(source);
     }
     if (written && entry.Mode != 0) ::fchmod(file.Number, entry.Mode & 0777 & ~Current_Umask());
     if (written && entry.Has_Modified) {
@@ -175,7 +176,8 @@ bool Write_File_Entry(zip_t* archive, int folder, const std::string& leaf, const
     return written;
 }
 
-bool Extract_Entry(zip_t* archive, int destination, const Planned_Entry& entry, std::string& failure) {
+bool Extract_Entry(const Zip_Library& libzip, zip_t* archive, int destination, const Planned_Entry& entry,
+                   std::string& failure) {
     const std::vector<std::string> parts = Path_Parts(entry.Path);
     const std::size_t folders = entry.Folder ? parts.size() : parts.size() - 1;
     std::vector<std::unique_ptr<Descriptor>> opened;
@@ -187,14 +189,16 @@ bool Extract_Entry(zip_t* archive, int destination, const Planned_Entry& entry, 
         folder = next;
     }
     if (entry.Folder) return true;
-    return Write_File_Entry(archive, folder, parts.back(), entry, failure);
+    return Write_File_Entry(libzip, archive, folder, parts.back(), entry, failure);
 }
 
 struct Archive_Being_Read {
-    zip_t* Archive = nullptr;
+    explicit Archive_Being_Read(const Zip_Library& libzip) : Libzip(libzip) {}
     ~Archive_Being_Read() {
-        if (Archive) zip_discard(Archive);
+        if (Archive) Libzip.Discard(Archive);
     }
+    const Zip_Library& Libzip;
+    zip_t* Archive = nullptr;
 };
 
 } // namespace
@@ -227,16 +231,21 @@ bool Entry_Path_Inside(std::string_view entry_name, std::string& path, std::stri
 }
 
 bool Unpack_Archive(const std::string& archive_path, const std::string& folder, std::string& failure) {
-    Archive_Being_Read read;
+    if (archive_path.empty()) {
+        failure = "cannot open the archive " + Quoted(archive_path) + ": no name";
+        return false;
+    }
+    const Zip_Library* libzip = Load_Zip_Library(failure);
+    if (!libzip) return false;
+    Archive_Being_Read read(*libzip);
     int code = 0;
-    read.Archive = archive_path.empty() ? nullptr : zip_open(archive_path.c_str(), ZIP_RDONLY, &code);
+    read.Archive = libzip->Open(archive_path.c_str(), ZIP_RDONLY, &code);
     if (!read.Archive) {
-        failure = "cannot open the archive " + Quoted(archive_path) + ": " +
-                  (archive_path.empty() ? std::string("no name") : Zip_Error_Text(code));
+        failure = "cannot open the archive " + Quoted(archive_path) + ": " + Zip_Error_Text(*libzip, code);
         return false;
     }
     std::vector<Planned_Entry> plan;
-    if (!Plan_Entries(read.Archive, plan, failure)) return false;
+    if (!Plan_Entries(*libzip, read.Archive, plan, failure)) return false;
 
     std::error_code error;
     if (folder.empty() || (!fs::is_directory(folder, error) && !fs::create_directories(folder, error))) {
@@ -249,7 +258,7 @@ bool Unpack_Archive(const std::string& archive_path, const std::string& folder, 
         return false;
     }
     for (const Planned_Entry& entry : plan)
-        if (!Extract_Entry(read.Archive, destination.Number, entry, failure)) return false;
+        if (!Extract_Entry(*libzip, read.Archive, destination.Number, entry, failure)) return false;
     return true;
 }
 

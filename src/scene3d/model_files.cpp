@@ -47,11 +47,12 @@ std::shared_ptr<const Model_Mesh> Load_Model_File(const std::string& name) {
     if (!S_ISREG(status.st_mode)) Cannot_Load(name, "not a regular file");
     const std::string extension = Upper_Extension(name);
     if (extension == "MD2") return Finish_Model(Read_Md2_File(name, path));
-    if (!Assimp_Reads_Extension(extension))
-        Cannot_Load(name, extension.empty() ? "a model file needs an extension naming its format"
-                                            : "the format ." + extension + " is not one this interpreter reads");
-    Model_Mesh model;
+    if (extension.empty()) Cannot_Load(name, "a model file needs an extension naming its format");
     std::string error;
+    if (!Load_Assimp(error)) Cannot_Load(name, error);
+    if (!Assimp_Reads_Extension(extension))
+        Cannot_Load(name, "the format ." + extension + " is not one this interpreter reads");
+    Model_Mesh model;
     if (!Read_Model_With_Assimp(path, model, error)) Cannot_Load(name, error);
     return Finish_Model(std::move(model));
 }

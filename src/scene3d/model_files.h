@@ -14,6 +14,9 @@ namespace kestrilon {
 // name is as the program wrote it (Windows-1252).
 std::shared_ptr<const Model_Mesh> Load_Model_File(const std::string& name);
 
+// Loads Assimp, which the two functions below need, at the first model of
+// its formats; false with the reason when it cannot be loaded.
+bool Load_Assimp(std::string& error);
 // Whether Assimp has a reader for files with this extension (no dot).
 bool Assimp_Reads_Extension(const std::string& extension);
 // Assimp's part: false with Assimp's message when the file is not read.

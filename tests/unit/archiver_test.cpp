@@ -4,11 +4,14 @@
 #include <gtest/gtest.h>
 #include <zip.h>
 
+#include <array>
+#include <cstring>
 #include <filesystem>
 #include <map>
 #include <sys/stat.h>
 
 #include "file_test_fixture.h"
+#include "platform/zip_library.h"
 
 namespace kestrilon {
 namespace {
@@ -165,6 +168,19 @@ TEST_F(Archiver, Failures_Escape_The_Statement) {
     }
     EXPECT_FALSE(fs::exists(Path("dest")));
     EXPECT_FALSE(fs::exists(Path("out.zip")));
+}
+
+// libzip is loaded at the first archive statement: every entry point the
+// statements may call, those of rare failures included, must be found then.
+TEST_F(Archiver, Every_Libzip_Entry_Point_Is_Found) {
+    std::string failure;
+    const Zip_Library* libzip = Load_Zip_Library(failure);
+    ASSERT_NE(libzip, nullptr) << failure;
+    using Entry_Point = void (*)();
+    static_assert(sizeof(Zip_Library) % sizeof(Entry_Point) == 0, "the table holds entry points only");
+    std::array<Entry_Point, sizeof(Zip_Library) / sizeof(Entry_Point)> entry_points{};
+    std::memcpy(entry_points.data(), libzip, sizeof(Zip_Library));
+    for (std::size_t k = 0; k < entry_points.size(); ++k) EXPECT_NE(entry_points[k], nullptr) << "member " << k;
 }
 
 } // namespace
