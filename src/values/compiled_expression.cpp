@@ -60,9 +60,8 @@ void Take_Context(Compiled_Expression& entry, const Run_State& run) {
     entry.Sub_Name = run.Inside_Sub ? run.Current_Sub_Name : std::string();
 }
 
-const std::string& Key_Of(Run_State& run, char entry_point, std::string_view text) {
-    std::string& key = run.Evaluator.Compiled.Key;
-    key.assign(1, entry_point);
+std::string Stored_Key(char entry_point, std::string_view text) {
+    std::string key(1, entry_point);
     key.append(text);
     return key;
 }
@@ -311,7 +310,7 @@ bool Run_Compiled_Expression(Run_State& run, char entry_point, std::string_view 
     Evaluator_State& state = run.Evaluator;
     if (state.Literal_Only) return false;
     auto& entries = state.Compiled.Entries;
-    const auto found = entries.find(Key_Of(run, entry_point, text));
+    const auto found = entries.find(Expression_Key{entry_point, text});
     if (found == entries.end() || !found->second.Made || !Same_Context(found->second, run)) return false;
     Tape_Run tape(run, found->second.Tape);
     if (!tape.Run_Steps()) return false;
@@ -324,7 +323,9 @@ Expression_Recording::Expression_Recording(Run_State& run, char entry_point, std
     if (state.Literal_Only) return;
     auto& entries = state.Compiled.Entries;
     if (entries.size() >= Most_Compiled_Expressions) entries.clear();
-    Compiled_Expression& entry = entries[Key_Of(run, entry_point, text)];
+    auto found = entries.find(Expression_Key{entry_point, text});
+    if (found == entries.end()) found = entries.emplace(Stored_Key(entry_point, text), Compiled_Expression()).first;
+    Compiled_Expression& entry = found->second;
     if (!Same_Context(entry, run)) {
         entry.Made = false;
         entry.Failures = 0;

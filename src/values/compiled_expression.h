@@ -10,6 +10,7 @@
 // again on the rules, which then give the exact result and error state: every
 // operation a tape holds is free of effects, so running it twice is harmless.
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <span>
@@ -81,9 +82,35 @@ struct Compiled_Expression {
     int Failures = 0;
 };
 
+// An entry's key is its entry point followed by its text. Lookups compare
+// against the point and the text as given, without building a key.
+struct Expression_Key {
+    char Entry_Point;
+    std::string_view Text;
+};
+
+struct Expression_Key_Hash {
+    using is_transparent = void;
+    std::size_t operator()(const Expression_Key& key) const {
+        return std::hash<std::string_view>()(key.Text) * 31 + static_cast<unsigned char>(key.Entry_Point);
+    }
+    std::size_t operator()(const std::string& key) const {
+        return (*this)(Expression_Key{key.empty() ? '\0' : key[0], std::string_view(key).substr(key.empty() ? 0 : 1)});
+    }
+};
+
+struct Expression_Key_Equal {
+    using is_transparent = void;
+    static bool Same(const std::string& stored, const Expression_Key& key) {
+        return !stored.empty() && stored[0] == key.Entry_Point && std::string_view(stored).substr(1) == key.Text;
+    }
+    bool operator()(const std::string& a, const std::string& b) const { return a == b; }
+    bool operator()(const std::string& a, const Expression_Key& b) const { return Same(a, b); }
+    bool operator()(const Expression_Key& a, const std::string& b) const { return Same(b, a); }
+};
+
 struct Expression_Cache {
-    std::unordered_map<std::string, Compiled_Expression> Entries;
-    std::string Key; // reused for lookups
+    std::unordered_map<std::string, Compiled_Expression, Expression_Key_Hash, Expression_Key_Equal> Entries;
 };
 
 // Made while the rules reduce an expression for the first time.
