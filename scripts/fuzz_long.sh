@@ -4,6 +4,8 @@
 # target: runs, coverage, features, corpus size, peak memory and findings.
 #   scripts/fuzz_long.sh SECONDS TARGET...      (build-fuzz/ must be built)
 # A target's log and corpus stay in $KESTRILON_FUZZ_DIR (default /tmp/kestrilon-fuzz).
+# $KESTRILON_FUZZ_BINARIES names another folder of fuzzer binaries (a copy of
+# build-fuzz/tests/fuzz, say, so that build-fuzz can be rebuilt meanwhile).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 if [ $# -lt 2 ]; then
@@ -14,10 +16,11 @@ seconds=$1
 shift
 work=${KESTRILON_FUZZ_DIR:-/tmp/kestrilon-fuzz}
 seed=${KESTRILON_FUZZ_SEED:-2026}
+binaries=${KESTRILON_FUZZ_BINARIES:-build-fuzz/tests/fuzz}
 export QT_QPA_PLATFORM=offscreen
 
 for target in "$@"; do
-    binary=build-fuzz/tests/fuzz/kestrilon_${target}_fuzzer
+    binary=$binaries/kestrilon_${target}_fuzzer
     [ -x "$binary" ] || { echo "no fuzz target $binary" >&2; exit 2; }
     corpus="$work/$target/corpus"
     rm -rf "$work/$target"
