@@ -46,7 +46,7 @@ void Memo_Action(QPlainTextEdit& memo, Clipboard_Action action) {
 
 // PICTURE: its surface; IMAGE: its 24-bit bitmap.
 void Picture_Action(Object_Component& component, bool image_object, Clipboard_Action action) {
-    QImage& picture = image_object ? component.Bitmap : component.Surface.Image;
+    QImage& picture = image_object ? component.Bitmap : component.Surface.Image();
     if (action == Clipboard_Action::Copy) {
         System_Clipboard().setImage(picture);
         return;

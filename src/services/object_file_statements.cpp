@@ -115,12 +115,12 @@ bool Load_Picture(const Object_File& target) {
     Drawing_Surface& surface = target.Component->Surface;
     if (from_resource) {
         surface.Ensure_Size(1, 1);
-        QPainter painter(&surface.Image);
+        QPainter painter(&surface.Image());
         painter.drawImage(0, 0, loaded);
     } else {
         QImage converted = loaded.convertToFormat(QImage::Format_RGB32);
         if (converted.isNull()) return false;
-        surface.Image = std::move(converted);
+        surface.Image() = std::move(converted);
     }
     if (target.Component->Client) target.Component->Client->update();
     return true;
@@ -206,7 +206,7 @@ void Statement_File_Save(Run_State& run) {
     if (Line_Kinds.Has(target.Kind))
         saved = Save_Lines(target);
     else if (target.Kind == Picture)
-        saved = Save_Image(target.Component->Surface.Image, target.Name);
+        saved = Save_Image(target.Component->Surface.Image(), target.Name);
     else if (target.Kind == Image)
         saved = Save_Image(target.Component->Bitmap, target.Name);
     if (!saved) Raise_Error(run, 105);

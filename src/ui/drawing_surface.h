@@ -8,12 +8,18 @@
 #include <QImage>
 #include <QPen>
 #include <QPoint>
+#include <QString>
 #include <string>
+#include <vector>
 
 namespace kestrilon {
 
 struct Drawing_Surface {
-    QImage Image;
+    // The pixels, with every text drawn so far: a text waits until something
+    // reads or draws on the image, since the first text drawn loads the font
+    // database, which a program that only prints in console mode never needs.
+    QImage& Image();
+    const QImage& Image() const;
     QFont Font;
     QColor Font_Colour = Qt::black; // texts are drawn in it
     QPen Pen;
@@ -35,6 +41,24 @@ struct Drawing_Surface {
     int Text_Width(const std::string& text) const;
     // Fills the whole image with the background colour.
     void Clear();
+    // Forgets the texts not drawn yet (the surface is about to be replaced).
+    void Discard_Pending_Texts() { Pending_Texts.clear(); }
+
+  private:
+    struct Pending_Text {
+        int X, Y;
+        QString Shown;
+        QFont Font;
+        QColor Colour;
+        QBrush Brush;
+    };
+    // Drawing what waits changes no pixel that a reader could have seen,
+    // so a reader of a const surface may do it.
+    void Draw_Pending_Texts() const;
+    void Draw_Now(const Pending_Text& text) const;
+
+    mutable QImage Pixels;
+    mutable std::vector<Pending_Text> Pending_Texts;
 };
 
 // A window's surface grows with the window up to this size each way, so

@@ -49,20 +49,20 @@ void Client_Area::resizeEvent(QResizeEvent* event) {
 
 void Client_Area::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    if (Surface == nullptr || Surface->Image.isNull()) {
+    if (Surface == nullptr || Surface->Image().isNull()) {
         painter.fillRect(event->rect(), Background_Colour);
         return;
     }
     if (Stretch) {
-        painter.drawImage(rect(), Surface->Image);
+        painter.drawImage(rect(), Surface->Image());
         return;
     }
     // Only the part to repaint: the surface where it reaches, the
     // background colour beyond it.
-    const QRect shown = event->rect() & Surface->Image.rect();
+    const QRect shown = event->rect() & Surface->Image().rect();
     const QRegion beyond = QRegion(event->rect()) - QRegion(shown);
     for (const QRect& part : beyond) painter.fillRect(part, Background_Colour);
-    if (!shown.isEmpty()) painter.drawImage(shown.topLeft(), Surface->Image, shown);
+    if (!shown.isEmpty()) painter.drawImage(shown.topLeft(), Surface->Image(), shown);
 }
 
 Form_Window::Form_Window(QWidget* owner) : QWidget(owner, owner ? Qt::Window : Qt::WindowFlags()) {

@@ -119,10 +119,10 @@ template <Pixel_Process Process> void Statement_Process_Picture(Run_State& run) 
     }
     Drawing_Surface& surface = *target.Surface;
     const QWidget* control = Component_Of(run, n)->Widget.data();
-    if (surface.Image.isNull() || control == nullptr) return;
-    const QRect shown = surface.Image.rect() & QRect(0, 0, control->width(), control->height());
+    if (surface.Image().isNull() || control == nullptr) return;
+    const QRect shown = surface.Image().rect() & QRect(0, 0, control->width(), control->height());
     if (shown.isEmpty()) return;
-    QImage working = surface.Image.copy(shown).convertToFormat(QImage::Format_RGB888);
+    QImage working = surface.Image().copy(shown).convertToFormat(QImage::Format_RGB888);
     Process_Pixels(working, Process, v);
     Paste_Image(surface, working, QPoint(0, 0));
     Show_Drawing(target);

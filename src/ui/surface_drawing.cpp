@@ -12,11 +12,11 @@ namespace {
 // outside the image cannot cost more than the image: the painter clips to it.
 class Surface_Painter : public QPainter {
   public:
-    explicit Surface_Painter(Drawing_Surface& surface) : QPainter(&surface.Image) {
+    explicit Surface_Painter(Drawing_Surface& surface) : QPainter(&surface.Image()) {
         setRenderHint(QPainter::Antialiasing, false);
         setPen(surface.Pen);
         setBrush(surface.Brush);
-        setClipRect(surface.Image.rect());
+        setClipRect(surface.Image().rect());
     }
 };
 
@@ -52,19 +52,19 @@ bool Clip_Line(const QRect& box, QPointF& a, QPointF& b) {
 } // namespace
 
 void Draw_Point(Drawing_Surface& surface, QPoint point) {
-    if (surface.Image.rect().contains(point)) surface.Image.setPixelColor(point, surface.Pen.color());
+    if (surface.Image().rect().contains(point)) surface.Image().setPixelColor(point, surface.Pen.color());
 }
 
 void Draw_Line(Drawing_Surface& surface, QPoint from, QPoint to) {
     surface.Pen_Position = to;
-    if (surface.Image.isNull()) return;
+    if (surface.Image().isNull()) return;
     const int reach = Pen_Reach(surface);
     QPointF a(from), b(to);
-    const bool far = !surface.Image.rect().adjusted(-4096, -4096, 4096, 4096).contains(from) ||
-                     !surface.Image.rect().adjusted(-4096, -4096, 4096, 4096).contains(to);
+    const bool far = !surface.Image().rect().adjusted(-4096, -4096, 4096, 4096).contains(from) ||
+                     !surface.Image().rect().adjusted(-4096, -4096, 4096, 4096).contains(to);
     // Only a line that reaches far away is cut, so that dashes keep their
     // places on every ordinary line.
-    if (far && !Clip_Line(surface.Image.rect().adjusted(-reach, -reach, reach, reach), a, b)) return;
+    if (far && !Clip_Line(surface.Image().rect().adjusted(-reach, -reach, reach, reach), a, b)) return;
     Surface_Painter painter(surface);
     if (far)
         painter.drawLine(a, b);
@@ -73,9 +73,9 @@ void Draw_Line(Drawing_Surface& surface, QPoint from, QPoint to) {
 }
 
 void Draw_Circle(Drawing_Surface& surface, QPoint centre, int radius) {
-    if (surface.Image.isNull()) return;
+    if (surface.Image().isNull()) return;
     const long long r = std::llabs(static_cast<long long>(radius));
-    const QRect image = surface.Image.rect();
+    const QRect image = surface.Image().rect();
     const long long reach = Pen_Reach(surface);
     // A circle wholly outside the image leaves it unchanged.
     if (centre.x() + r + reach < image.left() || centre.x() - r - reach > image.right() ||
@@ -87,13 +87,13 @@ void Draw_Circle(Drawing_Surface& surface, QPoint centre, int radius) {
 }
 
 void Draw_Rectangle(Drawing_Surface& surface, QPoint corner_1, QPoint corner_2) {
-    if (surface.Image.isNull()) return;
+    if (surface.Image().isNull()) return;
     long long left = std::min(corner_1.x(), corner_2.x()), right = std::max(corner_1.x(), corner_2.x());
     long long top = std::min(corner_1.y(), corner_2.y()), bottom = std::max(corner_1.y(), corner_2.y());
     if (right - left < 1 || bottom - top < 1) return;
     // Sides far outside the image are brought near it: what shows is the same.
     const long long reach = Pen_Reach(surface);
-    const QRect image = surface.Image.rect();
+    const QRect image = surface.Image().rect();
     left = std::max<long long>(left, image.left() - reach);
     top = std::max<long long>(top, image.top() - reach);
     right = std::min<long long>(right, image.right() + 1 + reach);
@@ -107,7 +107,7 @@ void Draw_Rectangle(Drawing_Surface& surface, QPoint corner_1, QPoint corner_2) 
 }
 
 void Flood_Fill(Drawing_Surface& surface, QPoint from) {
-    QImage& image = surface.Image;
+    QImage& image = surface.Image();
     if (!image.rect().contains(from) || surface.Brush.style() == Qt::NoBrush) return;
     if (image.format() != QImage::Format_RGB32) image = image.convertToFormat(QImage::Format_RGB32);
     const int width = image.width(), height = image.height();
@@ -160,23 +160,23 @@ void Flood_Fill(Drawing_Surface& surface, QPoint from) {
 }
 
 QColor Pixel_Colour(const Drawing_Surface& surface, QPoint point) {
-    if (!surface.Image.rect().contains(point)) return QColor(255, 255, 255);
-    return QColor(surface.Image.pixel(point));
+    if (!surface.Image().rect().contains(point)) return QColor(255, 255, 255);
+    return QColor(surface.Image().pixel(point));
 }
 
 QImage Copy_Surface_Rectangle(const Drawing_Surface& surface, const QRect& source, QSize size) {
     QImage copy(size, QImage::Format_RGB888);
     if (copy.isNull()) return copy;
     copy.fill(Qt::black);
-    if (source.isEmpty() || surface.Image.isNull()) return copy;
+    if (source.isEmpty() || surface.Image().isNull()) return copy;
     QPainter painter(&copy);
-    painter.drawImage(QRect(QPoint(0, 0), size), surface.Image, source);
+    painter.drawImage(QRect(QPoint(0, 0), size), surface.Image(), source);
     return copy;
 }
 
 void Paste_Image(Drawing_Surface& surface, const QImage& image, QPoint at) {
-    if (image.isNull() || surface.Image.isNull()) return;
-    QPainter painter(&surface.Image);
+    if (image.isNull() || surface.Image().isNull()) return;
+    QPainter painter(&surface.Image());
     painter.drawImage(at, image);
 }
 

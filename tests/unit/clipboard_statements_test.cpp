@@ -34,15 +34,15 @@ TEST_F(Clipboard, Pictures_Copy_And_Paste) {
     EXPECT_EQ(image.format(), QImage::Format_RGB888);
     ASSERT_EQ(image.size(), QSize(3, 2));
     EXPECT_EQ(image.pixelColor(2, 1), QColor(200, 100, 50));
-    EXPECT_EQ(Component_Of(run, 3)->Surface.Image.pixelColor(2, 1), QColor(200, 100, 50));
+    EXPECT_EQ(Component_Of(run, 3)->Surface.Image().pixelColor(2, 1), QColor(200, 100, 50));
 
     // The IMAGE's picture comes back to the clipboard; text alone changes nothing.
     EXPECT_EQ(Run({"IMAGE 2", "FILE_LOAD 2, \"@/p.bmp\"", "CLIPBOARD_COPY 2", "PICTURE 1", "CLIPBOARD_PASTE 1",
                    "CLIPBOARD_STRING_COPY \"only text\"", "PICTURE 3", "CLIPBOARD_PASTE 3", "END"}),
               "");
-    EXPECT_EQ(Component_Of(run, 1)->Surface.Image.pixelColor(2, 1), QColor(200, 100, 50));
-    EXPECT_EQ(Component_Of(run, 3)->Surface.Image.size(), QSize(105, 105));
-    EXPECT_EQ(Component_Of(run, 3)->Surface.Image.pixelColor(2, 1), QColor(Qt::white));
+    EXPECT_EQ(Component_Of(run, 1)->Surface.Image().pixelColor(2, 1), QColor(200, 100, 50));
+    EXPECT_EQ(Component_Of(run, 3)->Surface.Image().size(), QSize(105, 105));
+    EXPECT_EQ(Component_Of(run, 3)->Surface.Image().pixelColor(2, 1), QColor(Qt::white));
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "only text");
 }
 

@@ -179,7 +179,7 @@ TEST(Drawing_Surfaces, HatchedRectangleHasRowsOfTheBrushAndRowsLeftAsTheyWere) {
     Program_Runner runner;
     ASSERT_EQ(runner.Execute(On_Picture({"2D_FILL_COLOR 0, 128, 0", "2D_FILL_HORIZONTAL", "2D_RECTANGLE 10, 10, 60, 60"})),
               "");
-    const QImage& image = Component_Of(runner.Run, 1)->Surface.Image;
+    const QImage& image = Component_Of(runner.Run, 1)->Surface.Image();
     int green_rows = 0, white_rows = 0;
     for (int y = 12; y < 58; ++y) {
         const QRgb first = image.pixel(12, y);
@@ -205,7 +205,7 @@ TEST(Drawing_Surfaces, HatchesRunInTheirDirections) {
         ASSERT_EQ(runner.Execute(On_Picture({"2D_PEN_COLOR 255, 255, 255", "2D_FILL_COLOR 0, 0, 0", hatch.Statement,
                                              "2D_RECTANGLE 0, 0, 40, 40"})),
                   "");
-        const QImage& image = Component_Of(runner.Run, 1)->Surface.Image;
+        const QImage& image = Component_Of(runner.Run, 1)->Surface.Image();
         int brush_pixels = 0;
         for (int y = 5; y < 35; ++y)
             for (int x = 5; x < 35; ++x)
@@ -222,10 +222,10 @@ TEST(Drawing_Surfaces, TheTargetChoosesTheSurfaceAndEachKeepsItsOwnPen) {
     ASSERT_EQ(runner.Execute({"FORM 1", "2D_PEN_COLOR 255, 0, 0", "2D_TARGET_IS 1", "2D_LINE 0, 100, 50, 100",
                               "2D_TARGET_IS 0", "2D_LINE 0, 200, 50, 200"}),
               "");
-    const QImage& form = Component_Of(runner.Run, 1)->Surface.Image;
+    const QImage& form = Component_Of(runner.Run, 1)->Surface.Image();
     EXPECT_EQ(form.pixel(20, 100), qRgb(0, 0, 0)); // the form's own pen
-    EXPECT_EQ(runner.Run.Form0_Surface.Image.pixel(20, 200), qRgb(255, 0, 0));
-    EXPECT_NE(runner.Run.Form0_Surface.Image.pixel(20, 100), qRgb(0, 0, 0));
+    EXPECT_EQ(runner.Run.Form0_Surface.Image().pixel(20, 200), qRgb(255, 0, 0));
+    EXPECT_NE(runner.Run.Form0_Surface.Image().pixel(20, 100), qRgb(0, 0, 0));
 }
 
 TEST(Drawing_Surfaces, AWindowKeepsItsDrawingThroughResizeAndRepaint) {
@@ -236,11 +236,11 @@ TEST(Drawing_Surfaces, AWindowKeepsItsDrawingThroughResizeAndRepaint) {
     form->Widget->resize(500, 400);
     const QImage shown = form->Client->grab().toImage();
     EXPECT_EQ(shown.pixel(50, 5), qRgb(0, 0, 255));
-    EXPECT_GE(form->Surface.Image.width(), form->Client->width());
+    EXPECT_GE(form->Surface.Image().width(), form->Client->width());
     // Drawing reaches the grown part, and CLS gives the background back.
     ASSERT_EQ(runner.Execute({"FORM 1", "WIDTH 1, 700", "2D_TARGET_IS 1", "2D_LINE 600, 10, 650, 10", "CLS"}), "");
     form = Component_Of(runner.Run, 1);
-    EXPECT_EQ(form->Surface.Image.pixelColor(620, 10), form->Client->Background());
+    EXPECT_EQ(form->Surface.Image().pixelColor(620, 10), form->Client->Background());
 }
 
 // Counts the paint events a widget receives.

@@ -79,8 +79,8 @@ TEST_F(Object_Files, Pictures_And_Bitmaps_Load_And_Save_As_Bitmaps) {
                    "FILE_SAVE 2, \"@/2.bmp\"", "PRINT WIDTH(2); \" \"; HEIGHT(2)", "END"}),
               "3 2\n");
     Run_State& run = Runner->Run;
-    EXPECT_EQ(Component_Of(run, 1)->Surface.Image.size(), QSize(3, 2));
-    EXPECT_EQ(Component_Of(run, 3)->Surface.Image.size(), QSize(3, 2));
+    EXPECT_EQ(Component_Of(run, 1)->Surface.Image().size(), QSize(3, 2));
+    EXPECT_EQ(Component_Of(run, 3)->Surface.Image().size(), QSize(3, 2));
     for (const char* name : {"1.jpg", "2.bmp"}) {
         QImage saved;
         ASSERT_TRUE(saved.load(QString::fromStdString(Path(name)), "BMP")) << name;

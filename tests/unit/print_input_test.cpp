@@ -24,9 +24,9 @@ template <typename Widget> Widget* Control(Program_Runner& runner, int n) {
 QRect Drawn_Box(const Drawing_Surface& surface) {
     QRect box;
     const QRgb background = surface.Background.rgb();
-    for (int y = 0; y < surface.Image.height(); ++y)
-        for (int x = 0; x < surface.Image.width(); ++x)
-            if (surface.Image.pixel(x, y) != background) box |= QRect(x, y, 1, 1);
+    for (int y = 0; y < surface.Image().height(); ++y)
+        for (int x = 0; x < surface.Image().width(); ++x)
+            if (surface.Image().pixel(x, y) != background) box |= QRect(x, y, 1, 1);
     return box;
 }
 

@@ -129,12 +129,12 @@ TEST(Property_Statements, PictureSurfaceFollowsTheSizeAndKeepsTheDrawing) {
     Program_Runner runner;
     ASSERT_EQ(runner.Execute({"PICTURE 1"}), "");
     Object_Component* picture = Component_Of(runner.Run, 1);
-    picture->Surface.Image.setPixel(3, 4, qRgb(255, 0, 0));
+    picture->Surface.Image().setPixel(3, 4, qRgb(255, 0, 0));
     Run_Statement(runner, "WIDTH 1, 300");
     Run_Statement(runner, "HEIGHT 1, 40");
-    EXPECT_EQ(picture->Surface.Image.size(), QSize(300, 40));
-    EXPECT_EQ(picture->Surface.Image.pixel(3, 4), qRgb(255, 0, 0));
-    EXPECT_EQ(picture->Surface.Image.pixel(299, 39), qRgb(255, 255, 255));
+    EXPECT_EQ(picture->Surface.Image().size(), QSize(300, 40));
+    EXPECT_EQ(picture->Surface.Image().pixel(3, 4), qRgb(255, 0, 0));
+    EXPECT_EQ(picture->Surface.Image().pixel(299, 39), qRgb(255, 255, 255));
 }
 
 TEST(Property_Statements, SelectTextCountsFromOneAndAMemoLineBreakAsTwo) {
@@ -230,14 +230,14 @@ TEST(Property_Statements, ColorPaintsAPictureAndLetsEventsThroughOnce) {
     Run_Statement(runner, "COLOR 1, 255, 0, 0");
     EXPECT_EQ(runner.Host.Event_Passes, passes + 1);
     const Drawing_Surface& surface = Component_Of(runner.Run, 1)->Surface;
-    EXPECT_EQ(surface.Image.pixel(0, 0), qRgb(255, 0, 0));
-    EXPECT_EQ(surface.Image.pixel(49, 104), qRgb(255, 0, 0));
+    EXPECT_EQ(surface.Image().pixel(0, 0), qRgb(255, 0, 0));
+    EXPECT_EQ(surface.Image().pixel(49, 104), qRgb(255, 0, 0));
     EXPECT_EQ(surface.Pen.color(), QColor(Qt::black));
 
     ASSERT_EQ(runner.Execute({"EDIT 2", "COLOR 2, 0, 0, 255", "COLOR 0, 0, 128, 0"}), "");
     EXPECT_EQ(Widget_Of(runner, 2)->palette().color(QPalette::Base), QColor(0, 0, 255));
     EXPECT_EQ(Form0_Window(runner.Run).Client()->Background(), QColor(0, 128, 0));
-    EXPECT_EQ(runner.Run.Form0_Surface.Image.pixel(10, 10), qRgb(0, 128, 0));
+    EXPECT_EQ(runner.Run.Form0_Surface.Image().pixel(10, 10), qRgb(0, 128, 0));
 }
 
 TEST(Property_Statements, VisibilityAndEnabledStateOfControlsAndMenuEntries) {

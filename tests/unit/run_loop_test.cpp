@@ -86,7 +86,7 @@ TEST(Run_Loop, TraceThatCannotBeWrittenIsAFaultWithItsLine) {
 TEST(Run_Loop, PrintDrawsOnFormZeroFourteenPixelsApart) {
     Program_Runner runner;
     EXPECT_EQ(runner.Execute({"PRINT \"W\";", "PRINT \"W\"", "PRINT \"WW\""}), "WW\nWW\n");
-    const QImage& image = runner.Run.Form0_Surface.Image;
+    const QImage& image = runner.Run.Form0_Surface.Image();
     ASSERT_EQ(image.size(), QSize(600, 480));
     const int width = runner.Run.Form0_Surface.Text_Width("W");
     EXPECT_GT(Dark_Pixels(image, QRect(0, 0, width, 14)), 0);
