@@ -28,9 +28,13 @@ void Split_Into(Run_State& run, std::string_view text, int count) {
 } // namespace
 
 std::string Extract_Right_From(std::string_view text, int position) {
+    return std::string(Right_From_View(text, position));
+}
+
+std::string_view Right_From_View(std::string_view text, int position) {
     if (position < 1) position = 1;
     const auto start = static_cast<std::size_t>(position - 1);
-    return start >= text.size() ? std::string() : std::string(text.substr(start));
+    return start >= text.size() ? std::string_view() : text.substr(start);
 }
 
 int Position_Virgule_Entre_Parametres(std::string_view text) {

@@ -11,6 +11,8 @@ struct Run_State;
 
 // The text from a 1-based position to its end (empty past the end).
 std::string Extract_Right_From(std::string_view text, int position);
+// The same part, as a view into text.
+std::string_view Right_From_View(std::string_view text, int position);
 
 // 1-based position of the first comma outside quotes and parentheses, 0 if none.
 int Position_Virgule_Entre_Parametres(std::string_view text);

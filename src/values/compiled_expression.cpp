@@ -306,13 +306,30 @@ std::int32_t New_Register(Expression_Recorder& recorder) {
 
 bool Is_Repeatable_Function(const Function_Entry& entry) { return entry.Body && Name_Is_Repeatable(entry.Name); }
 
+Compiled_Expression* Expression_Cache::Find(char entry_point, std::string_view text, int statement_index) {
+    const Expression_Key key{entry_point, text};
+    std::size_t place = static_cast<unsigned>(statement_index) * 0x9E3779B1u;
+    place ^= text.size() * 131 + static_cast<unsigned char>(entry_point) * 7;
+    if (!text.empty()) place ^= static_cast<unsigned char>(text.front()) * 17 + static_cast<unsigned char>(text.back());
+    Recent_Entry& recent = Recent[(place ^ (place >> 10) ^ (place >> 20)) % Recent.size()];
+    if (recent.Key && Expression_Key_Equal::Same(*recent.Key, key)) return recent.Entry;
+    const auto found = Entries.find(key);
+    if (found == Entries.end()) return nullptr;
+    recent = Recent_Entry{&found->first, &found->second};
+    return &found->second;
+}
+
+void Expression_Cache::Clear() {
+    Entries.clear();
+    Recent.fill(Recent_Entry{});
+}
+
 bool Run_Compiled_Expression(Run_State& run, char entry_point, std::string_view text) {
     Evaluator_State& state = run.Evaluator;
     if (state.Literal_Only) return false;
-    auto& entries = state.Compiled.Entries;
-    const auto found = entries.find(Expression_Key{entry_point, text});
-    if (found == entries.end() || !found->second.Made || !Same_Context(found->second, run)) return false;
-    Tape_Run tape(run, found->second.Tape);
+    Compiled_Expression* found = state.Compiled.Find(entry_point, text, run.Current_Index);
+    if (!found || !found->Made || !Same_Context(*found, run)) return false;
+    Tape_Run tape(run, found->Tape);
     if (!tape.Run_Steps()) return false;
     tape.Give_Result();
     return true;
@@ -322,7 +339,7 @@ Expression_Recording::Expression_Recording(Run_State& run, char entry_point, std
     Evaluator_State& state = run.Evaluator;
     if (state.Literal_Only) return;
     auto& entries = state.Compiled.Entries;
-    if (entries.size() >= Most_Compiled_Expressions) entries.clear();
+    if (entries.size() >= Most_Compiled_Expressions) state.Compiled.Clear();
     auto found = entries.find(Expression_Key{entry_point, text});
     if (found == entries.end()) found = entries.emplace(Stored_Key(entry_point, text), Compiled_Expression()).first;
     Compiled_Expression& entry = found->second;

@@ -9,6 +9,7 @@
 // failure, a fault, a value that does not convert) makes the evaluation start
 // again on the rules, which then give the exact result and error state: every
 // operation a tape holds is free of effects, so running it twice is harmless.
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
@@ -110,7 +111,34 @@ struct Expression_Key_Equal {
 };
 
 struct Expression_Cache {
+    Expression_Cache() = default;
+    // A copy finds its own entries: the recent ones point into the original.
+    Expression_Cache(const Expression_Cache& other) : Entries(other.Entries) {}
+    Expression_Cache& operator=(const Expression_Cache& other) {
+        if (this != &other) {
+            Entries = other.Entries;
+            Recent.fill(Recent_Entry{});
+        }
+        return *this;
+    }
+    Expression_Cache(Expression_Cache&&) = default;
+    Expression_Cache& operator=(Expression_Cache&&) = default;
+
     std::unordered_map<std::string, Compiled_Expression, Expression_Key_Hash, Expression_Key_Equal> Entries;
+    // The entries last found, placed by a cheap mix of the statement's index
+    // and the text's length and ends, so that a statement run again finds its
+    // tapes without hashing their texts; each is checked against its full
+    // key before use. Entries do not move while the table exists.
+    struct Recent_Entry {
+        const std::string* Key = nullptr;
+        Compiled_Expression* Entry = nullptr;
+    };
+    std::array<Recent_Entry, 1024> Recent{};
+
+    // The entry for the text, or null.
+    Compiled_Expression* Find(char entry_point, std::string_view text, int statement_index);
+    // Drops every entry.
+    void Clear();
 };
 
 // Made while the rules reduce an expression for the first time.

@@ -103,7 +103,7 @@ void Print_Number_Text_Fixup(Run_State& run) {
 }
 
 void Reset_Evaluator(Run_State& run) {
-    run.Evaluator.Compiled.Entries.clear();
+    run.Evaluator.Compiled.Clear();
     run.Evaluator.Token_Values.clear();
     run.Evaluator.Token_Types.clear();
     run.Evaluator.Changed_Flag = false;

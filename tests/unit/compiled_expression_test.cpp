@@ -72,6 +72,26 @@ TEST_F(Compiled_Expression_Test, A_Tape_Follows_The_Variable_Store) {
     EXPECT_TRUE(run.Expression_Error);
 }
 
+// A statement finds its tapes again through a small table of recent ones:
+// texts that share a place there (same statement, length and ends) must
+// still each find their own tape, also after the tapes are all dropped.
+TEST_F(Compiled_Expression_Test, Texts_Sharing_A_Recent_Place_Keep_Their_Own_Tapes) {
+    run.Current_Index = 3;
+    for (int round = 0; round < 3; ++round) {
+        EXPECT_EQ(Evaluate_Numeric(run, "K% + 1"), 8.0);
+        EXPECT_EQ(Evaluate_Numeric(run, "K% - 1"), 6.0);
+        EXPECT_EQ(Evaluate_Numeric(run, "K% * 1"), 7.0);
+        EXPECT_TRUE(Evaluate_Logical(run, "K% > 1"));
+    }
+    // More texts than the table keeps: it is emptied and refilled meanwhile.
+    for (int n = 0; n < 5000; ++n) {
+        const std::string text = "K% + " + std::to_string(n);
+        ASSERT_EQ(Evaluate_Numeric(run, text), 7.0 + n);
+        ASSERT_EQ(Evaluate_Numeric(run, text), 7.0 + n);
+        ASSERT_EQ(Evaluate_Numeric(run, "K% - 1"), 6.0);
+    }
+}
+
 TEST_F(Compiled_Expression_Test, The_Plain_Path_Makes_No_Tapes) {
     run.Evaluator.Literal_Only = true;
     Evaluate_Numeric(run, "K% + 1");
