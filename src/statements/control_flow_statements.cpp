@@ -40,7 +40,7 @@ std::string Label_After(const Run_State& run, int position) {
 
 void Statement_If_Block(Run_State& run) {
     bool condition = false;
-    if (!Logical_Value(run, Right_From_View(run.Statement_As_Written, 4), condition)) {
+    if (!Logical_Value(run, Extract_Right_From(run.Statement_As_Written, 4), condition)) {
         Raise_Error(run, 33);
         return;
     }
@@ -56,7 +56,7 @@ void Statement_If_Block(Run_State& run) {
 void Statement_If_Then(Run_State& run) {
     const std::size_t then = run.Current_Statement.find(" THEN ") + 1; // 0-based position of THEN
     const std::string& written = run.Statement_As_Written;
-    const std::string_view condition_text = std::string_view(written).substr(3, then > 3 ? then - 3 : 0);
+    const std::string condition_text = written.substr(3, then > 3 ? then - 3 : 0);
     bool condition = false;
     if (!Logical_Value(run, condition_text, condition)) {
         Raise_Error(run, 33);
@@ -251,7 +251,7 @@ enum class Condition { True, False, Error_Raised };
 Condition Test_Loop_Condition(Run_State& run) {
     run.Host->Process_Pending_Events();
     bool condition = false;
-    if (!Logical_Value(run, Right_From_View(run.Statement_As_Written, 7), condition)) {
+    if (!Logical_Value(run, Extract_Right_From(run.Statement_As_Written, 7), condition)) {
         Raise_Error(run, 33);
         return Condition::Error_Raised;
     }
