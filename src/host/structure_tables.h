@@ -22,6 +22,13 @@ struct Tableau_Boucles_For {
     int Next_Index = 0;
     double End_Value = 0;
     double Step_Value = 1.0;
+    // The variable's slot as FOR found it, good while no variable is created
+    // or freed and the SUB context stays the same: NEXT then needs no lookup.
+    bool Slot_Known = false;
+    int Slot = 0;
+    unsigned long long Slot_Generation = 0;
+    bool Slot_Inside_Sub = false;
+    std::string Slot_Sub_Name;
 };
 
 struct Loop_Entry { // WHILE / END_WHILE and REPEAT / UNTIL

@@ -149,6 +149,7 @@ void Statement_For(Run_State& run) {
         Raise_Error(run, 28);
         return;
     }
+    const unsigned long long found_in = run.Variables.Generation;
     const int kind = Variable_Kind(run, variable);
     if (kind != 1 && kind != 3) {
         Raise_Error(run, 41);
@@ -168,6 +169,11 @@ void Statement_For(Run_State& run) {
     }
     entry->Variable_Name = variable;
     entry->Variable_Kind = kind;
+    entry->Slot_Known = true;
+    entry->Slot = slot;
+    entry->Slot_Generation = found_in;
+    entry->Slot_Inside_Sub = run.Inside_Sub;
+    entry->Slot_Sub_Name = run.Inside_Sub ? run.Current_Sub_Name : std::string();
     double end = 0, step = 0;
     if (!Numeric_Value(run, run.Argument_3, end)) {
         Raise_Error(run, 44);
@@ -181,24 +187,37 @@ void Statement_For(Run_State& run) {
     entry->Step_Value = step;
 }
 
+// The slot FOR found for the entry's variable, when it still holds.
+bool Known_Slot(const Run_State& run, const Tableau_Boucles_For& entry) {
+    return entry.Slot_Known && entry.Slot_Generation == run.Variables.Generation &&
+           entry.Slot_Inside_Sub == run.Inside_Sub && (!run.Inside_Sub || entry.Slot_Sub_Name == run.Current_Sub_Name);
+}
+
 void Statement_Next(Run_State& run) {
-    int slot = 0;
-    if (!Find_Variable(run, run.Argument_1, slot)) {
-        Raise_Error(run, 28);
-        return;
-    }
     const Tableau_Boucles_For* entry = For_Entry_With_Next(run, run.Current_Index);
-    if (!entry || entry->Variable_Name != run.Argument_1) {
-        Raise_Error(run, 58);
-        return;
+    int slot = 0;
+    const bool known = entry && entry->Variable_Name == run.Argument_1 && Known_Slot(run, *entry);
+    if (known) {
+        slot = entry->Slot;
+    } else {
+        if (!Find_Variable(run, run.Argument_1, slot)) {
+            Raise_Error(run, 28);
+            return;
+        }
+        if (!entry || entry->Variable_Name != run.Argument_1) {
+            Raise_Error(run, 58);
+            return;
+        }
     }
     double value = 0;
     if (entry->Variable_Kind == 1) {
-        const std::int64_t next = static_cast<std::int64_t>(Read_Integer(run, run.Argument_1)) +
-                                  Real_To_Integer(entry->Step_Value);
+        // The slot is the one a lookup by name finds: read it directly.
+        const std::int32_t current = known ? Variable_Record(run, slot).Int_Value : Read_Integer(run, run.Argument_1);
+        const std::int64_t next = static_cast<std::int64_t>(current) + Real_To_Integer(entry->Step_Value);
         value = static_cast<double>(next);
         Write_Integer(run, slot, Real_To_Integer(value));
     } else {
+        // By name: a system variable of the same name answers first.
         value = Read_Real(run, run.Argument_1) + entry->Step_Value;
         Write_Real(run, slot, value);
     }

@@ -60,6 +60,20 @@ void Take_Context(Compiled_Expression& entry, const Run_State& run) {
     entry.Sub_Name = run.Inside_Sub ? run.Current_Sub_Name : std::string();
 }
 
+// The text a register's number is owed: 1 its digits as an integer, 2 its
+// general format; 0 nothing (the text stands).
+void Write_Due_Text(std::string& text, long double number, unsigned char due, char separator) {
+    if (due == 1) {
+        char digits[16];
+        const auto end = std::to_chars(digits, digits + sizeof digits, static_cast<std::int32_t>(number)).ptr;
+        text.assign(digits, end);
+    } else if (due == 2) {
+        char formatted[Number_Text_Capacity];
+        const int length = Format_General(number, separator, formatted);
+        text.assign(formatted, static_cast<std::size_t>(length));
+    }
+}
+
 std::string Stored_Key(char entry_point, std::string_view text) {
     std::string key(1, entry_point);
     key.append(text);
@@ -80,17 +94,25 @@ class Tape_Run {
         return true;
     }
 
-    // The result, as the rules leave it: one entry with its type letter.
-    void Give_Result() {
-        Text(Tape.Result);
-        auto& values = Run.Evaluator.Token_Values;
-        values.resize(1);
+    // The result, as the rules leave it: one entry with its type letter. A
+    // number's text may be left to write until it is read (text_on_demand).
+    void Give_Result(bool text_on_demand) {
+        Evaluator_State& state = Run.Evaluator;
         const Token& result = Tape.Registers[static_cast<std::size_t>(Tape.Result)];
-        values[0].Text.assign(result.Text);
+        const unsigned char due = Tape.Text_Due[static_cast<std::size_t>(Tape.Result)];
+        // Only a number the caller takes as such: any other reads the text.
+        const bool later = text_on_demand && due != 0 && Tape.Result_Type == 'N' &&
+                           result.Conversion == Token::Number_State::Valid;
+        if (!later) Text(Tape.Result);
+        state.Result_Text_Due = later ? due : 0;
+        state.Result_Separator = Run.Decimal_Separator;
+        auto& values = state.Token_Values;
+        values.resize(1);
+        if (!later) values[0].Text.assign(result.Text);
         values[0].Number = result.Number;
         values[0].Conversion = result.Conversion;
-        Run.Evaluator.Token_Types.assign(1, Tape.Result_Type);
-        Run.Evaluator.Changed_Flag = false;
+        state.Token_Types.assign(1, Tape.Result_Type);
+        state.Changed_Flag = false;
     }
 
   private:
@@ -131,15 +153,7 @@ class Tape_Run {
     const std::string& Text(std::int32_t i) {
         Token& r = Register(i);
         unsigned char& due = Tape.Text_Due[static_cast<std::size_t>(i)];
-        if (due == 1) {
-            char text[16];
-            const auto end = std::to_chars(text, text + sizeof text, static_cast<std::int32_t>(r.Number)).ptr;
-            r.Text.assign(text, end);
-        } else if (due == 2) {
-            char text[Number_Text_Capacity];
-            const int length = Format_General(r.Number, Run.Decimal_Separator, text);
-            r.Text.assign(text, static_cast<std::size_t>(length));
-        }
+        Write_Due_Text(r.Text, r.Number, due, Run.Decimal_Separator);
         due = 0;
         return r.Text;
     }
@@ -304,6 +318,14 @@ std::int32_t New_Register(Expression_Recorder& recorder) {
 
 } // namespace
 
+void Settle_Result_Text(Run_State& run) {
+    Evaluator_State& state = run.Evaluator;
+    if (state.Result_Text_Due == 0 || state.Token_Values.empty()) return;
+    Expression_Token& result = state.Token_Values[0];
+    Write_Due_Text(result.Text, result.Number, state.Result_Text_Due, state.Result_Separator);
+    state.Result_Text_Due = 0;
+}
+
 bool Is_Repeatable_Function(const Function_Entry& entry) { return entry.Body && Name_Is_Repeatable(entry.Name); }
 
 Compiled_Expression* Expression_Cache::Find(char entry_point, std::string_view text, int statement_index) {
@@ -331,7 +353,7 @@ bool Run_Compiled_Expression(Run_State& run, char entry_point, std::string_view 
     if (!found || !found->Made || !Same_Context(*found, run)) return false;
     Tape_Run tape(run, found->Tape);
     if (!tape.Run_Steps()) return false;
-    tape.Give_Result();
+    tape.Give_Result(entry_point == 'N');
     return true;
 }
 

@@ -24,6 +24,7 @@ std::size_t Entry_Count(const Run_State& run) { return run.Evaluator.Token_Value
 
 double Evaluate_Numeric(Run_State& run, std::string_view text) {
     run.Expression_Error = false;
+    run.Evaluator.Result_Text_Due = 0;
     text = Trim_View(text);
     if (!Run_Compiled_Expression(run, 'N', text)) {
         Expression_Recording recording(run, 'N', text);
@@ -46,6 +47,7 @@ double Evaluate_Numeric(Run_State& run, std::string_view text) {
 
 std::string Evaluate_String(Run_State& run, std::string_view text) {
     run.Expression_Error = false;
+    run.Evaluator.Result_Text_Due = 0;
     if (!Run_Compiled_Expression(run, 'S', text)) {
         Expression_Recording recording(run, 'S', text);
         if (!Prepare_Expression(run, text)) return {};
@@ -68,6 +70,7 @@ std::string Evaluate_String(Run_State& run, std::string_view text) {
 
 bool Evaluate_Logical(Run_State& run, std::string_view text) {
     run.Expression_Error = false;
+    run.Evaluator.Result_Text_Due = 0;
     if (!Run_Compiled_Expression(run, 'L', text)) {
         Expression_Recording recording(run, 'L', text);
         if (!Prepare_Expression(run, text)) return false;
@@ -95,6 +98,7 @@ bool Evaluate_Logical(Run_State& run, std::string_view text) {
 
 void Print_Number_Text_Fixup(Run_State& run) {
     if (run.Decimal_Point_Ok || run.Evaluator.Token_Values.empty()) return;
+    Settle_Result_Text(run);
     Expression_Token& first = run.Evaluator.Token_Values[0];
     const std::size_t comma = first.Text.find(',');
     if (comma == std::string::npos) return;
@@ -107,12 +111,14 @@ void Reset_Evaluator(Run_State& run) {
     run.Evaluator.Token_Values.clear();
     run.Evaluator.Token_Types.clear();
     run.Evaluator.Changed_Flag = false;
+    run.Evaluator.Result_Text_Due = 0;
     run.Expression_Error = false;
     run.Error_Detail.clear();
 }
 
-const std::string& Result_Text(const Run_State& run) {
+const std::string& Result_Text(Run_State& run) {
     static const std::string empty;
+    Settle_Result_Text(run);
     return run.Evaluator.Token_Values.empty() ? empty : run.Evaluator.Token_Values[0].Text;
 }
 

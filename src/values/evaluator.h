@@ -12,7 +12,8 @@ namespace kestrilon {
 struct Run_State;
 
 // 0 when Expression_Error is set. After success run.Evaluator.Token_Values
-// holds exactly one entry, the text of the result.
+// holds exactly one entry, the result; its text once Settle_Result_Text has
+// run (Result_Text does that).
 double Evaluate_Numeric(Run_State& run, std::string_view text);
 // Empty when Expression_Error is set.
 std::string Evaluate_String(Run_State& run, std::string_view text);
@@ -28,7 +29,10 @@ void Print_Number_Text_Fixup(Run_State& run);
 void Reset_Evaluator(Run_State& run);
 
 // Text of the result of the last evaluation (the first entry), for PRINT.
-const std::string& Result_Text(const Run_State& run);
+const std::string& Result_Text(Run_State& run);
+// Writes the result's text where an evaluation from a tape left it owed:
+// before anything reads run.Evaluator.Token_Values as texts.
+void Settle_Result_Text(Run_State& run);
 
 struct Variable_Reference {
     bool Ok = false;

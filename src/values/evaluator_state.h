@@ -28,6 +28,11 @@ struct Evaluator_State {
     // Every evaluation on the rules, none from a tape: the plain path that
     // the tapes are checked against.
     bool Literal_Only = false;
+    // A numeric result from a tape may leave its text to be written when
+    // something reads it (see Settle_Result_Text): how (Text_Due's codes)
+    // and with which decimal separator.
+    unsigned char Result_Text_Due = 0;
+    char Result_Separator = '.';
 };
 
 } // namespace kestrilon

@@ -52,6 +52,7 @@ Outcome Fast(Run_State& run, Entry entry, std::string_view text) {
         case Entry::String: o.Result = Evaluate_String(run, text); break;
         case Entry::Logical: o.Result = Evaluate_Logical(run, text) ? "true" : "false"; break;
         }
+        Settle_Result_Text(run);
         for (const auto& token : run.Evaluator.Token_Values) o.Values += token.Text + "|";
         o.Types = run.Evaluator.Token_Types;
     });

@@ -92,6 +92,26 @@ TEST_F(Compiled_Expression_Test, Texts_Sharing_A_Recent_Place_Keep_Their_Own_Tap
     }
 }
 
+// A tape leaves a number's text to be written when it is read: it must be
+// the text the rules write, for integers, whole and other numbers, with
+// either decimal separator.
+TEST_F(Compiled_Expression_Test, A_Result_Text_Written_When_Read_Is_The_Rules_Text) {
+    const char* texts[] = {"K% + 1", "K% * 2 + A", "A / 3", "1E15 + K%", "K% - 8", "2147483647 + K%", "0 * K%"};
+    for (const char separator : {'.', ','}) {
+        run.Decimal_Separator = separator;
+        for (const char* text : texts) {
+            SCOPED_TRACE(std::string(text) + " " + separator);
+            run.Evaluator.Literal_Only = true;
+            const double plain = Evaluate_Numeric(run, text);
+            const std::string plain_text = Result_Text(run);
+            run.Evaluator.Literal_Only = false;
+            Evaluate_Numeric(run, text);
+            EXPECT_EQ(Evaluate_Numeric(run, text), plain);
+            EXPECT_EQ(Result_Text(run), plain_text);
+        }
+    }
+}
+
 TEST_F(Compiled_Expression_Test, The_Plain_Path_Makes_No_Tapes) {
     run.Evaluator.Literal_Only = true;
     Evaluate_Numeric(run, "K% + 1");

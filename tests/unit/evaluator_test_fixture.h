@@ -121,6 +121,7 @@ class Evaluator_Test : public testing::Test {
     }
 
     void Leftovers(Evaluation_Outcome& o) {
+        Settle_Result_Text(run);
         for (const auto& token : run.Evaluator.Token_Values) o.Values += token.Text + "|";
         o.Types = run.Evaluator.Token_Types;
     }
