@@ -119,19 +119,27 @@ void Execution_Loop(Run_State& run) {
     };
     const Loop_Count counted(run);
     while (run.Current_Index <= run.Last_Index) {
-        if (!run.Current_Statement.empty()) {
+        // The next line's text is copied only where its kept recognition
+        // cannot stand in for it (Prepared_For_Current), or before leaving.
+        const std::string& next = run.Statement_Text_Owed ? statement_at(run.Current_Index) : run.Current_Statement;
+        if (!next.empty()) {
             if (run.Step_Limit > 0 && ++run.Steps_Executed > run.Step_Limit) {
+                Take_Statement_Text(run);
                 run.Stop_Flag = true;
                 break;
             }
             if (Pending_Termination_Signal() != 0) {
+                Take_Statement_Text(run);
                 End_Run_On_Signal(run);
                 break;
             }
             run.Reexecute_Flag = false;
             if (run.Trace_On) {
                 Guarded(run, [&run] { Trace_Write_Line_Or_Fault(run, "->line=" + Current_Line_Number(run)); });
-                if (run.Stop_Flag) break;
+                if (run.Stop_Flag) {
+                    Take_Statement_Text(run);
+                    break;
+                }
             }
             Execute_Guarded(run);
             if (!run.Events.Entered_Handlers.empty()) Enter_Event_Handlers(run);
@@ -144,8 +152,9 @@ void Execution_Loop(Run_State& run) {
         }
         run.Current_Index += 1;
         if (run.Current_Index > run.Last_Index || run.Current_Index < 0) break;
-        run.Current_Statement = statement_at(run.Current_Index);
+        run.Statement_Text_Owed = true;
     }
+    Take_Statement_Text(run);
     if (run.Trace_On) Guarded(run, [&run] { Trace_Close_Or_Fault(run, "*** TRACE OFF ***"); });
 }
 
@@ -181,6 +190,7 @@ void Run_Program(Run_State& run) {
         if (run.Last_Index >= 0) {
             run.Current_Index = 0;
             run.Current_Statement = run.Statement_Lines[0];
+            run.Statement_Text_Owed = false;
             Execution_Loop(run);
         }
     }

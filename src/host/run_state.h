@@ -52,6 +52,10 @@ struct Run_State {
     int Current_Index = 0;
     int Last_Index = -1;
     std::string Current_Statement;
+    // The loop's next statement is Statement_Lines[Current_Index], not yet
+    // copied into Current_Statement: the statement's kept recognition
+    // replaces the text anyway (see Take_Statement_Text).
+    bool Statement_Text_Owed = false;
     std::string Statement_As_Written;
     int Statement_Code = 0;
     std::string Argument_1, Argument_2, Argument_3, Argument_4, Argument_5;

@@ -49,8 +49,12 @@ struct Statement_Preparation_State {
 
 // The kept entry for the current statement text at the current index, or a
 // fresh one to fill (Made false); null when keeping is off or the index is
-// outside the program.
+// outside the program. Where the loop owes the statement's text, the entry
+// of the index's own line is taken without comparing texts, and the text is
+// copied in unless that entry is made (its Restore writes the text).
 Prepared_Statement* Prepared_For_Current(Run_State& run);
+// Copies the owed statement text in, if the loop owes it.
+void Take_Statement_Text(Run_State& run);
 // Forgets every kept statement (a new program, CHAIN).
 void Clear_Prepared_Statements(Run_State& run);
 

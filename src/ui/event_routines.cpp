@@ -95,6 +95,7 @@ void Drain_Pending_Events(Run_State& run) {
         events.Pending_Events.pop_front();
         run.Current_Index = event.Statement_Index;
         run.Current_Statement = std::move(event.Statement);
+        run.Statement_Text_Owed = false;
         events.Pending_Event_Count -= 1;
         Execution_Loop(run);
         if (run.Host->Ending()) {
