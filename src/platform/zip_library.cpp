@@ -1,7 +1,8 @@
 #include "platform/zip_library.h"
 
-#include <dlfcn.h>
-#include <type_traits>
+#include <string>
+
+#include "platform/library_entry_points.h"
 
 namespace kestrilon {
 namespace {
@@ -11,13 +12,9 @@ constexpr const char* Soname = "libzip.so.4";
 
 // Empty when every entry point was found, else why the library is unusable.
 std::string Find_Entry_Points(Zip_Library& l) {
-    void* handle = dlopen(Soname, RTLD_NOW | RTLD_LOCAL);
-    if (!handle) return std::string("the archive library ") + Soname + " is not installed";
-    const char* missing = nullptr;
-    const auto find = [&](auto& function, const char* name) {
-        function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(dlsym(handle, name));
-        if (!function && !missing) missing = name;
-    };
+    Library_Entry_Points library(Soname);
+    if (!library.Opened()) return std::string("the archive library ") + Soname + " is not installed";
+    const auto find = [&](auto& function, const char* name) { library.Find(function, name); };
     find(l.Open, "zip_open");
     find(l.Close, "zip_close");
     find(l.Discard, "zip_discard");
@@ -39,9 +36,9 @@ std::string Find_Entry_Points(Zip_Library& l) {
     find(l.Fread, "zip_fread");
     find(l.Fclose, "zip_fclose");
     find(l.File_Strerror, "zip_file_strerror");
-    if (!missing) return {};
-    dlclose(handle);
-    return std::string("the archive library ") + Soname + " has no function " + missing;
+    if (const char* missing = library.Finish())
+        return std::string("the archive library ") + Soname + " has no function " + missing;
+    return {};
 }
 
 } // namespace

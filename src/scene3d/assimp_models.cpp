@@ -6,15 +6,14 @@
 // models do not pay for it at start-up. Its C interface is called through
 // entry points found then; the headers give only the types, the constants
 // and the scene's plain structs.
-#include <dlfcn.h>
 
 #include <assimp/cimport.h>
 #include <assimp/postprocess.h>
 #include <assimp/scene.h>
 
 #include <memory>
-#include <type_traits>
 
+#include "platform/library_entry_points.h"
 #include "scene3d/model_files.h"
 
 namespace kestrilon {
@@ -35,13 +34,9 @@ struct Assimp_Library {
 
 // Empty when every entry point was found, else why the library is unusable.
 std::string Find_Entry_Points(Assimp_Library& l) {
-    void* handle = dlopen(Soname, RTLD_NOW | RTLD_LOCAL);
-    if (!handle) return std::string("the 3D model library ") + Soname + " is not installed";
-    const char* missing = nullptr;
-    const auto find = [&](auto& function, const char* name) {
-        function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(dlsym(handle, name));
-        if (!function && !missing) missing = name;
-    };
+    Library_Entry_Points library(Soname);
+    if (!library.Opened()) return std::string("the 3D model library ") + Soname + " is not installed";
+    const auto find = [&](auto& function, const char* name) { library.Find(function, name); };
     find(l.Is_Extension_Supported, "aiIsExtensionSupported");
     find(l.Create_Property_Store, "aiCreatePropertyStore");
     find(l.Set_Import_Property_Integer, "aiSetImportPropertyInteger");
@@ -49,9 +44,9 @@ std::string Find_Entry_Points(Assimp_Library& l) {
     find(l.Import_File, "aiImportFileExWithProperties");
     find(l.Get_Error_String, "aiGetErrorString");
     find(l.Release_Import, "aiReleaseImport");
-    if (!missing) return {};
-    dlclose(handle);
-    return std::string("the 3D model library ") + Soname + " has no function " + missing;
+    if (const char* missing = library.Finish())
+        return std::string("the 3D model library ") + Soname + " has no function " + missing;
+    return {};
 }
 
 // Loaded at the first call and kept for the rest of the process. Null, with
