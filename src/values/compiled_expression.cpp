@@ -252,9 +252,18 @@ bool Tape_Run::Run_Step(const Tape_Step& step) {
 
 bool Tape_Run::Call(const Tape_Step& step) {
     Function_Argument arguments[3];
+    bool kinds_ended = step.Entry->Arguments == nullptr;
     for (int k = 0; k < step.Count; ++k) {
         Token& token = Register(step.Source[k]);
         arguments[k].Text = Text(step.Source[k]);
+        // A number the function takes is converted in its register, as the
+        // function would convert it; a constant's stays converted from run
+        // to run. A text that is no number is left to the function's fault.
+        const char kind = kinds_ended ? '\0' : step.Entry->Arguments[k];
+        kinds_ended = kind == '\0';
+        long double unused = 0.0L;
+        if ((kind == 'N' || kind == 'R') && token.Conversion == Token::Number_State::Unknown)
+            Number(step.Source[k], unused);
         arguments[k].Number = token.Conversion == Token::Number_State::Valid ? &token.Number : nullptr;
     }
     Function_Result result;
