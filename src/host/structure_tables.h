@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "values/lookup_context.h"
+
 namespace kestrilon {
 
 struct Run_State;
@@ -26,9 +28,7 @@ struct Tableau_Boucles_For {
     // or freed and the SUB context stays the same: NEXT then needs no lookup.
     bool Slot_Known = false;
     int Slot = 0;
-    unsigned long long Slot_Generation = 0;
-    bool Slot_Inside_Sub = false;
-    std::string Slot_Sub_Name;
+    Lookup_Context Slot_Context;
 };
 
 struct Loop_Entry { // WHILE / END_WHILE and REPEAT / UNTIL

@@ -91,8 +91,7 @@ bool Assign_Element(Run_State& run, const std::string& target, const std::string
 }
 
 bool Same_Lookup_Context(const Prepared_Assignment& kept, const Run_State& run) {
-    return kept.Lookup_Made && kept.Generation == run.Variables.Generation && kept.Inside_Sub == run.Inside_Sub &&
-           (!run.Inside_Sub || kept.Sub_Name == run.Current_Sub_Name);
+    return kept.Lookup_Made && kept.Context.Holds(run);
 }
 
 // The target's slot and kind by name; kept for the statement while no
@@ -110,9 +109,7 @@ bool Look_Up_Target(Run_State& run, const std::string& target, Prepared_Assignme
         kept->Found = found;
         kept->Slot = slot;
         kept->Kind = kind;
-        kept->Generation = run.Variables.Generation;
-        kept->Inside_Sub = run.Inside_Sub;
-        kept->Sub_Name = run.Inside_Sub ? run.Current_Sub_Name : std::string();
+        kept->Context = Lookup_Context::Of(run);
     }
     return found;
 }

@@ -149,7 +149,7 @@ void Statement_For(Run_State& run) {
         Raise_Error(run, 28);
         return;
     }
-    const unsigned long long found_in = run.Variables.Generation;
+    const Lookup_Context found_in = Lookup_Context::Of(run);
     const int kind = Variable_Kind(run, variable);
     if (kind != 1 && kind != 3) {
         Raise_Error(run, 41);
@@ -171,9 +171,7 @@ void Statement_For(Run_State& run) {
     entry->Variable_Kind = kind;
     entry->Slot_Known = true;
     entry->Slot = slot;
-    entry->Slot_Generation = found_in;
-    entry->Slot_Inside_Sub = run.Inside_Sub;
-    entry->Slot_Sub_Name = run.Inside_Sub ? run.Current_Sub_Name : std::string();
+    entry->Slot_Context = found_in;
     double end = 0, step = 0;
     if (!Numeric_Value(run, run.Argument_3, end)) {
         Raise_Error(run, 44);
@@ -187,24 +185,18 @@ void Statement_For(Run_State& run) {
     entry->Step_Value = step;
 }
 
-// The slot FOR found for the entry's variable, when it still holds.
-bool Known_Slot(const Run_State& run, const Tableau_Boucles_For& entry) {
-    return entry.Slot_Known && entry.Slot_Generation == run.Variables.Generation &&
-           entry.Slot_Inside_Sub == run.Inside_Sub && (!run.Inside_Sub || entry.Slot_Sub_Name == run.Current_Sub_Name);
-}
-
 void Statement_Next(Run_State& run) {
     const Tableau_Boucles_For* entry = For_Entry_With_Next(run, run.Current_Index);
-    int slot = 0;
-    const bool known = entry && entry->Variable_Name == run.Argument_1 && Known_Slot(run, *entry);
-    if (known) {
-        slot = entry->Slot;
-    } else {
+    const bool named = entry && entry->Variable_Name == run.Argument_1;
+    // The slot FOR found, while it still holds; else a lookup by name.
+    const bool known = named && entry->Slot_Known && entry->Slot_Context.Holds(run);
+    int slot = known ? entry->Slot : 0;
+    if (!known) {
         if (!Find_Variable(run, run.Argument_1, slot)) {
             Raise_Error(run, 28);
             return;
         }
-        if (!entry || entry->Variable_Name != run.Argument_1) {
+        if (!named) {
             Raise_Error(run, 58);
             return;
         }

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "values/lookup_context.h"
+
 namespace kestrilon {
 
 struct Run_State;
@@ -23,9 +25,7 @@ struct Prepared_Assignment {
     bool Found = false;
     int Slot = 0;
     int Kind = 0;
-    unsigned long long Generation = 0;
-    bool Inside_Sub = false;
-    std::string Sub_Name;
+    Lookup_Context Context;
 };
 
 struct Prepared_Statement {

@@ -49,15 +49,12 @@ bool Name_Is_Repeatable(std::string_view name) {
 }
 
 bool Same_Context(const Compiled_Expression& entry, const Run_State& run) {
-    return entry.Generation == run.Variables.Generation && entry.Separator == run.Decimal_Separator &&
-           entry.Inside_Sub == run.Inside_Sub && (!run.Inside_Sub || entry.Sub_Name == run.Current_Sub_Name);
+    return entry.Separator == run.Decimal_Separator && entry.Context.Holds(run);
 }
 
 void Take_Context(Compiled_Expression& entry, const Run_State& run) {
-    entry.Generation = run.Variables.Generation;
+    entry.Context = Lookup_Context::Of(run);
     entry.Separator = run.Decimal_Separator;
-    entry.Inside_Sub = run.Inside_Sub;
-    entry.Sub_Name = run.Inside_Sub ? run.Current_Sub_Name : std::string();
 }
 
 // The text a register's number is owed: 1 its digits as an integer, 2 its

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "values/expression_token.h"
+#include "values/lookup_context.h"
 
 namespace kestrilon {
 
@@ -76,9 +77,7 @@ struct Expression_Tape {
 struct Compiled_Expression {
     bool Made = false;
     Expression_Tape Tape;
-    std::uint64_t Generation = 0;
-    bool Inside_Sub = false;
-    std::string Sub_Name;
+    Lookup_Context Context;
     char Separator = '.';
     int Failures = 0;
 };
