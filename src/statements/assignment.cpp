@@ -117,8 +117,7 @@ bool Look_Up_Target(Run_State& run, const std::string& target, Prepared_Assignme
 // "NAME = v". False when the variable is an array.
 bool Assign_Simple(Run_State& run, const std::string& target, const std::string& value_text,
                    Prepared_Assignment* kept) {
-    Variable_Reference reference;
-    reference.Name = target;
+    Variable_Reference reference; // a simple variable is stored by its slot: no name needed
     if (!Look_Up_Target(run, target, kept, reference.Slot, reference.Kind)) {
         Raise_Error(run, 28);
         return true;
@@ -128,7 +127,21 @@ bool Assign_Simple(Run_State& run, const std::string& target, const std::string&
     return true;
 }
 
+// An assignment to an element or a simple variable. False when the target is
+// neither, before anything is done: the statement may be a label or a call.
+bool Assign(Run_State& run, const std::string& target, const std::string& value_text, Prepared_Assignment* kept) {
+    if (!target.empty() && target.back() == ')') return Assign_Element(run, target, value_text);
+    const bool valid = kept && kept->Made ? kept->Valid_Name : Is_Valid_Variable_Name(target);
+    return valid && Assign_Simple(run, target, value_text, kept);
+}
+
 } // namespace
+
+bool Run_Kept_Assignment(Run_State& run, Prepared_Statement& kept) {
+    Prepared_Assignment& assignment = kept.Assignment;
+    return assignment.Made && assignment.Has_Equal &&
+           Assign(run, assignment.Target, assignment.Value_Text, &assignment);
+}
 
 void Execute_Without_Keyword(Run_State& run) {
     const std::string& upper = run.Current_Statement;
@@ -154,15 +167,10 @@ void Execute_Without_Keyword(Run_State& run) {
             kept_assignment->Has_Equal = has_equal;
             kept_assignment->Target = target;
             kept_assignment->Value_Text = value_text;
+            kept_assignment->Valid_Name = Is_Valid_Variable_Name(target);
         }
     }
-    if (has_equal) {
-        if (!target.empty() && target.back() == ')') {
-            if (Assign_Element(run, target, value_text)) return;
-        } else if (Is_Valid_Variable_Name(target)) {
-            if (Assign_Simple(run, target, value_text, kept_assignment)) return;
-        }
-    }
+    if (has_equal && Assign(run, target, value_text, kept_assignment)) return;
     if (upper.size() >= 2 && upper.back() == ':' &&
         Controle_Label(run, std::string_view(upper).substr(0, upper.size() - 1)))
         return; // a label statement does nothing

@@ -9,6 +9,7 @@
 #include "host/structure_tables.h"
 #include "statements/argument_splitting.h"
 #include "statements/control_flow.h"
+#include "statements/prepared_statements.h"
 #include "statements/real_to_integer.h"
 #include "statements/statement_handlers.h"
 #include "statements/statement_values.h"
@@ -53,19 +54,23 @@ void Statement_If_Block(Run_State& run) {
     Jump_To(run, entry->Else_Index != 0 ? entry->Else_Index : entry->End_If_Index);
 }
 
-void Statement_If_Then(Run_State& run) {
-    const std::size_t then = run.Current_Statement.find(" THEN ") + 1; // 0-based position of THEN
-    const std::string& written = run.Statement_As_Written;
-    const std::string condition_text = written.substr(3, then > 3 ? then - 3 : 0);
+// IF condition THEN statement, once its condition and THEN part are split.
+void If_Then(Run_State& run, std::string_view condition_text, std::string_view then_part) {
     bool condition = false;
     if (!Logical_Value(run, condition_text, condition)) {
         Raise_Error(run, 33);
         return;
     }
     if (!condition) return;
-    // Written and Current_Statement are distinct strings: the view stays valid.
-    run.Current_Statement.assign(Right_From_View(written, static_cast<int>(then) + 6));
+    run.Current_Statement.assign(then_part);
     run.Reexecute_Flag = true;
+}
+
+void Statement_If_Then(Run_State& run) {
+    const std::size_t then = run.Current_Statement.find(" THEN ") + 1;
+    const std::string condition_text = If_Condition_Text(run.Statement_As_Written, then);
+    // Written and Current_Statement are distinct strings: the view stays valid.
+    If_Then(run, condition_text, If_Then_Part(run.Statement_As_Written, then));
 }
 
 void Statement_Else(Run_State& run) {
@@ -88,15 +93,17 @@ void Statement_Goto(Run_State& run) {
     Jump_To(run, target);
 }
 
-void Statement_Gosub(Run_State& run) {
+void Gosub(Run_State& run, std::string_view label) {
     int target = 0;
-    if (!Is_Label(run, Label_After(run, 7), target)) {
+    if (!Is_Label(run, label, target)) {
         Raise_Error(run, 56);
         return;
     }
     if (!Push_Gosub(run)) return;
     Jump_To(run, target);
 }
+
+void Statement_Gosub(Run_State& run) { Gosub(run, Label_After(run, 7)); }
 
 void Statement_Return(Run_State& run) {
     if (run.Gosub_Depth > 0) {
@@ -185,14 +192,15 @@ void Statement_For(Run_State& run) {
     entry->Step_Value = step;
 }
 
-void Statement_Next(Run_State& run) {
+// NEXT name.
+void Next(Run_State& run, const std::string& name) {
     const Tableau_Boucles_For* entry = For_Entry_With_Next(run, run.Current_Index);
-    const bool named = entry && entry->Variable_Name == run.Argument_1;
+    const bool named = entry && entry->Variable_Name == name;
     // The slot FOR found, while it still holds; else a lookup by name.
     const bool known = named && entry->Slot_Known && entry->Slot_Context.Holds(run);
     int slot = known ? entry->Slot : 0;
     if (!known) {
-        if (!Find_Variable(run, run.Argument_1, slot)) {
+        if (!Find_Variable(run, name, slot)) {
             Raise_Error(run, 28);
             return;
         }
@@ -204,18 +212,20 @@ void Statement_Next(Run_State& run) {
     double value = 0;
     if (entry->Variable_Kind == 1) {
         // The slot is the one a lookup by name finds: read it directly.
-        const std::int32_t current = known ? Variable_Record(run, slot).Int_Value : Read_Integer(run, run.Argument_1);
+        const std::int32_t current = known ? Variable_Record(run, slot).Int_Value : Read_Integer(run, name);
         const std::int64_t next = static_cast<std::int64_t>(current) + Real_To_Integer(entry->Step_Value);
         value = static_cast<double>(next);
         Write_Integer(run, slot, Real_To_Integer(value));
     } else {
         // By name: a system variable of the same name answers first.
-        value = Read_Real(run, run.Argument_1) + entry->Step_Value;
+        value = Read_Real(run, name) + entry->Step_Value;
         Write_Real(run, slot, value);
     }
     const bool finished = entry->Step_Value > 0 ? value > entry->End_Value : value < entry->End_Value;
     if (!finished) Jump_To(run, entry->For_Index);
 }
+
+void Statement_Next(Run_State& run) { Next(run, run.Argument_1); }
 
 // The innermost loop around the statement by position in the text.
 template <typename Entries, typename Open, typename Close>
@@ -257,20 +267,22 @@ void Statement_Exit_Repeat(Run_State& run) {
 
 enum class Condition { True, False, Error_Raised };
 
-// WHILE and UNTIL: let events through, then test the condition written from
-// the seventh character.
-Condition Test_Loop_Condition(Run_State& run) {
+// WHILE and UNTIL: let events through, then test the condition, written
+// from the seventh character.
+std::string Loop_Condition_Text(const Run_State& run) { return Extract_Right_From(run.Statement_As_Written, 7); }
+
+Condition Test_Loop_Condition(Run_State& run, std::string_view condition_text) {
     run.Host->Process_Pending_Events();
     bool condition = false;
-    if (!Logical_Value(run, Extract_Right_From(run.Statement_As_Written, 7), condition)) {
+    if (!Logical_Value(run, condition_text, condition)) {
         Raise_Error(run, 33);
         return Condition::Error_Raised;
     }
     return condition ? Condition::True : Condition::False;
 }
 
-void Statement_While(Run_State& run) {
-    if (Test_Loop_Condition(run) != Condition::False) return;
+void While(Run_State& run, std::string_view condition_text) {
+    if (Test_Loop_Condition(run, condition_text) != Condition::False) return;
     const Loop_Entry* entry = While_Entry_At(run, run.Current_Index);
     if (!entry) {
         Raise_Error(run, 66);
@@ -278,6 +290,8 @@ void Statement_While(Run_State& run) {
     }
     Jump_To(run, entry->Close_Index);
 }
+
+void Statement_While(Run_State& run) { While(run, Loop_Condition_Text(run)); }
 
 void Statement_End_While(Run_State& run) {
     const Loop_Entry* entry = While_Entry_With_End(run, run.Current_Index);
@@ -289,7 +303,7 @@ void Statement_End_While(Run_State& run) {
 }
 
 void Statement_Until(Run_State& run) {
-    if (Test_Loop_Condition(run) != Condition::False) return;
+    if (Test_Loop_Condition(run, Loop_Condition_Text(run)) != Condition::False) return;
     const Loop_Entry* entry = Repeat_Entry_With_Until(run, run.Current_Index);
     if (!entry) {
         Raise_Error(run, 67);
@@ -362,5 +376,33 @@ constexpr Handler_Binding Bindings[] = {
 } // namespace
 
 std::span<const Handler_Binding> Control_Flow_Handlers() { return Bindings; }
+
+std::string If_Condition_Text(std::string_view written, std::size_t then) {
+    return std::string(written.substr(3, then > 3 ? then - 3 : 0));
+}
+
+std::string_view If_Then_Part(std::string_view written, std::size_t then) {
+    return Right_From_View(written, static_cast<int>(then) + 6);
+}
+
+bool Run_Kept_If_Then(Run_State& run, Prepared_Statement& kept) {
+    If_Then(run, kept.Rest, kept.Then_Part);
+    return true;
+}
+
+bool Run_Kept_While(Run_State& run, Prepared_Statement& kept) {
+    While(run, kept.Rest);
+    return true;
+}
+
+bool Run_Kept_Next(Run_State& run, Prepared_Statement& kept) {
+    Next(run, kept.Argument_1);
+    return true;
+}
+
+bool Run_Kept_Gosub(Run_State& run, Prepared_Statement& kept) {
+    Gosub(run, kept.Rest);
+    return true;
+}
 
 } // namespace kestrilon

@@ -68,6 +68,7 @@ void Keep(Prepared_Statement& kept, const Run_State& run, const Keyword* keyword
     // Only the five-argument statements write the fifth field; others leave it.
     kept.Sets_Argument_5 = keyword && keyword->Form == Argument_Form::Five && !run.Parameter_Count_Error;
     if (kept.Sets_Argument_5) kept.Argument_5 = run.Argument_5;
+    Choose_Kept_Runner(kept);
 }
 
 // Leaves the run's fields exactly as Recognise left them for this text.
@@ -90,6 +91,11 @@ void Execute_Statement(Run_State& run) {
     bool comment = false;
     bool has_keyword = false;
     if (kept && kept->Made) {
+        if (kept->Comment) return;
+        if (kept->Runner) {
+            const Kept_In_Use in_use(run, *kept);
+            if (kept->Runner(run, *kept)) return;
+        }
         Restore(run, *kept);
         comment = kept->Comment;
         has_keyword = kept->Has_Keyword;

@@ -38,8 +38,9 @@ Prepared_Statement* Prepared_For_Current(Run_State& run) {
     else if (other.Made && other.Written == text) chosen = &other;
     else {
         // The index's own line goes in the first slot, any other text (a THEN
-        // part) in the second, replacing what was there.
+        // part) in the second, replacing what was there unless it is running.
         chosen = text == run.Statement_Lines[static_cast<std::size_t>(run.Current_Index)] ? &own : &other;
+        if (chosen->In_Use > 0) return nullptr;
         *chosen = Prepared_Statement();
     }
     state.Current = chosen;
@@ -47,9 +48,20 @@ Prepared_Statement* Prepared_For_Current(Run_State& run) {
 }
 
 void Clear_Prepared_Statements(Run_State& run) {
-    run.Preparation.Slots.clear();
-    run.Preparation.Slots.shrink_to_fit();
-    run.Preparation.Current = nullptr;
+    Statement_Preparation_State& state = run.Preparation;
+    if (state.Running > 0) state.Retired.push_back(std::move(state.Slots));
+    state.Slots = std::vector<Prepared_Statement>();
+    state.Current = nullptr;
+}
+
+Kept_In_Use::Kept_In_Use(Run_State& run, Prepared_Statement& kept) : State(run.Preparation), Kept(kept) {
+    ++Kept.In_Use;
+    ++State.Running;
+}
+
+Kept_In_Use::~Kept_In_Use() {
+    --Kept.In_Use;
+    if (--State.Running == 0 && !State.Retired.empty()) State.Retired.clear();
 }
 
 } // namespace kestrilon

@@ -7,11 +7,19 @@
 #include <string>
 #include <vector>
 
+#include "statements/statement_handlers.h"
 #include "values/lookup_context.h"
 
 namespace kestrilon {
 
 struct Run_State;
+struct Prepared_Statement;
+
+// Runs a kept statement straight from its kept parts, leaving the run's
+// argument fields as they are (only handlers read them, and every statement
+// sets them before its handler runs). False: it did nothing, and the plain
+// path must run the statement.
+using Kept_Runner = bool (*)(Run_State&, Prepared_Statement&);
 
 // The parts of an assignment "TARGET = value" as recognition splits them.
 struct Prepared_Assignment {
@@ -19,6 +27,7 @@ struct Prepared_Assignment {
     bool Has_Equal = false;
     std::string Target;     // upper case, trimmed
     std::string Value_Text; // as written
+    bool Valid_Name = false; // Target is a valid simple variable name
     // The simple target's slot and kind, valid for one variable-store
     // generation and one SUB context.
     bool Lookup_Made = false;
@@ -39,12 +48,38 @@ struct Prepared_Statement {
     bool Sets_Argument_5 = false;
     std::string Argument_1, Argument_2, Argument_3, Argument_4, Argument_5;
     Prepared_Assignment Assignment;
+    // The runner of this statement's kind, if it has one, with the parts it
+    // reads: a condition or label text (Rest), a THEN part, the handler.
+    Kept_Runner Runner = nullptr;
+    std::string Rest;
+    std::string Then_Part;
+    Statement_Handler Handler = nullptr;
+    // How many runs of this entry are under way (a statement may run others
+    // while it evaluates): such an entry is never replaced.
+    int In_Use = 0;
 };
 
 struct Statement_Preparation_State {
     std::vector<Prepared_Statement> Slots; // two per statement index
     Prepared_Statement* Current = nullptr; // the statement being executed, if kept
     bool Enabled = true;
+    // Runners under way, and the tables cleared meanwhile: these are freed
+    // once no runner holds their entries.
+    int Running = 0;
+    std::vector<std::vector<Prepared_Statement>> Retired;
+};
+
+// Marks a kept entry as in use for the scope of its run.
+class Kept_In_Use {
+  public:
+    Kept_In_Use(Run_State& run, Prepared_Statement& kept);
+    ~Kept_In_Use();
+    Kept_In_Use(const Kept_In_Use&) = delete;
+    Kept_In_Use& operator=(const Kept_In_Use&) = delete;
+
+  private:
+    Statement_Preparation_State& State;
+    Prepared_Statement& Kept;
 };
 
 // The kept entry for the current statement text at the current index, or a
@@ -55,6 +90,8 @@ struct Statement_Preparation_State {
 Prepared_Statement* Prepared_For_Current(Run_State& run);
 // Copies the owed statement text in, if the loop owes it.
 void Take_Statement_Text(Run_State& run);
+// Sets the entry's runner, if its kind has one, and the parts it reads.
+void Choose_Kept_Runner(Prepared_Statement& kept);
 // Forgets every kept statement (a new program, CHAIN).
 void Clear_Prepared_Statements(Run_State& run);
 
