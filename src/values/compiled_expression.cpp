@@ -48,6 +48,17 @@ bool Name_Is_Repeatable(std::string_view name) {
     return names.count(name) != 0;
 }
 
+// Functions whose bodies read only the numbers of their number arguments,
+// never their texts: a tape need not write those texts for them.
+bool Reads_No_Number_Text(std::string_view name) {
+    static const std::unordered_set<std::string_view> names = {
+        "SGN",  "INT",  "FRAC", "SQR",  "EXP",   "LOG", "LOG10",      "LOG2",        "SIN",     "COS",    "TAN",
+        "ATN",  "ASIN", "ACOS", "HSIN", "HCOS",  "HTAN", "POWER",     "MOD",         "WRAP_VALUE", "CURVE_VALUE",
+        "BIN_AND", "BIN_OR", "BIN_XOR",
+    };
+    return names.count(name) != 0;
+}
+
 bool Same_Context(const Compiled_Expression& entry, const Run_State& run) {
     return entry.Separator == run.Decimal_Separator && entry.Context.Holds(run);
 }
@@ -252,15 +263,18 @@ bool Tape_Run::Call(const Tape_Step& step) {
     bool kinds_ended = step.Entry->Arguments == nullptr;
     for (int k = 0; k < step.Count; ++k) {
         Token& token = Register(step.Source[k]);
-        arguments[k].Text = Text(step.Source[k]);
         // A number the function takes is converted in its register, as the
         // function would convert it; a constant's stays converted from run
         // to run. A text that is no number is left to the function's fault.
         const char kind = kinds_ended ? '\0' : step.Entry->Arguments[k];
         kinds_ended = kind == '\0';
+        const bool number_kind = kind == 'N' || kind == 'R';
+        const bool valid = token.Conversion == Token::Number_State::Valid;
+        // The text is written unless the function takes only the number.
+        arguments[k].Text =
+            number_kind && valid && step.Number_Texts_Unread ? std::string_view() : Text(step.Source[k]);
         long double unused = 0.0L;
-        if ((kind == 'N' || kind == 'R') && token.Conversion == Token::Number_State::Unknown)
-            Number(step.Source[k], unused);
+        if (number_kind && token.Conversion == Token::Number_State::Unknown) Number(step.Source[k], unused);
         arguments[k].Number = token.Conversion == Token::Number_State::Valid ? &token.Number : nullptr;
     }
     Function_Result result;
@@ -451,6 +465,7 @@ void Note_Operation(Run_State& run, Tape_Operation operation, Expression_Token& 
     step.Detail = detail;
     step.Slot = slot;
     step.Entry = entry;
+    step.Number_Texts_Unread = entry && Reads_No_Number_Text(entry->Name);
     step.Count = static_cast<std::int8_t>(sources.size());
     int k = 0;
     for (const Expression_Token* source : sources) step.Source[k++] = source->Register;

@@ -112,6 +112,33 @@ TEST_F(Compiled_Expression_Test, A_Result_Text_Written_When_Read_Is_The_Rules_Te
     }
 }
 
+// A function that takes only its arguments' numbers gets no texts from a
+// tape: its results, failures and details must still be the rules' own.
+TEST_F(Compiled_Expression_Test, Functions_Given_Numbers_Without_Texts_Give_The_Rules_Results) {
+    const char* texts[] = {"MOD(K%, 3)", "MOD(K% * 2 + A, K% - 4)", "POWER(A / 3, 2)", "SQR(K% - 8)",
+                           "LOG(K% - 7)",  "INT(A / 3) + FRAC(A / 4)", "MOD(K%, K% - 7)", "BIN_AND(K%, 3)",
+                           "SIN(K%) * COS(A)", "MOD(\"12\" + K%, 5)"};
+    for (const char* text : texts) {
+        SCOPED_TRACE(text);
+        run.Evaluator.Literal_Only = true;
+        run.Error_Detail.clear();
+        const double plain = Evaluate_Numeric(run, text);
+        const bool plain_failed = run.Expression_Error;
+        const std::string plain_detail = run.Error_Detail;
+        const std::string plain_text = plain_failed ? std::string() : Result_Text(run);
+        run.Evaluator.Literal_Only = false;
+        for (int k = 0; k < 3; ++k) {
+            run.Error_Detail.clear();
+            EXPECT_EQ(Evaluate_Numeric(run, text), plain);
+            EXPECT_EQ(run.Expression_Error, plain_failed);
+            EXPECT_EQ(run.Error_Detail, plain_detail);
+            if (!plain_failed) {
+                EXPECT_EQ(Result_Text(run), plain_text);
+            }
+        }
+    }
+}
+
 TEST_F(Compiled_Expression_Test, The_Plain_Path_Makes_No_Tapes) {
     run.Evaluator.Literal_Only = true;
     Evaluate_Numeric(run, "K% + 1");
