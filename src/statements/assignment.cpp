@@ -27,10 +27,11 @@ bool Evaluate_Index(Run_State& run, const std::string& text, int& index) {
 }
 
 // Evaluates the value text by the target's kind and stores it.
-void Assign_Value(Run_State& run, const Variable_Reference& target, const std::string& value_text) {
+void Assign_Value(Run_State& run, const Variable_Reference& target, const std::string& value_text,
+                  Tape_Hint* hint) {
     if (Is_String_Kind(target.Kind)) {
         std::string text;
-        if (!String_Value(run, value_text, text)) {
+        if (!String_Value(run, value_text, text, hint)) {
             Raise_Error(run, 52);
             return;
         }
@@ -38,7 +39,7 @@ void Assign_Value(Run_State& run, const Variable_Reference& target, const std::s
         return;
     }
     double value = 0;
-    if (!Numeric_Value(run, value_text, value)) {
+    if (!Numeric_Value(run, value_text, value, hint)) {
         Raise_Error(run, 29);
         return;
     }
@@ -47,7 +48,7 @@ void Assign_Value(Run_State& run, const Variable_Reference& target, const std::s
 
 // "NAME(i) = v" or "NAME(i, j) = v". False when the variable is not an array:
 // recognition then goes on with the other shapes.
-bool Assign_Element(Run_State& run, const std::string& target, const std::string& value_text) {
+bool Assign_Element(Run_State& run, const std::string& target, const std::string& value_text, Tape_Hint* hint) {
     const std::size_t open = target.find('(');
     if (open == std::string::npos) {
         Raise_Error(run, 27);
@@ -86,7 +87,7 @@ bool Assign_Element(Run_State& run, const std::string& target, const std::string
             return true;
         }
     }
-    Assign_Value(run, reference, value_text);
+    Assign_Value(run, reference, value_text, hint);
     return true;
 }
 
@@ -123,14 +124,15 @@ bool Assign_Simple(Run_State& run, const std::string& target, const std::string&
         return true;
     }
     if (reference.Kind > 3) return false;
-    Assign_Value(run, reference, value_text);
+    Assign_Value(run, reference, value_text, kept ? &kept->Value_Tape : nullptr);
     return true;
 }
 
 // An assignment to an element or a simple variable. False when the target is
 // neither, before anything is done: the statement may be a label or a call.
 bool Assign(Run_State& run, const std::string& target, const std::string& value_text, Prepared_Assignment* kept) {
-    if (!target.empty() && target.back() == ')') return Assign_Element(run, target, value_text);
+    if (!target.empty() && target.back() == ')')
+        return Assign_Element(run, target, value_text, kept ? &kept->Value_Tape : nullptr);
     const bool valid = kept && kept->Made ? kept->Valid_Name : Is_Valid_Variable_Name(target);
     return valid && Assign_Simple(run, target, value_text, kept);
 }

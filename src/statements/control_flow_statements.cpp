@@ -55,9 +55,10 @@ void Statement_If_Block(Run_State& run) {
 }
 
 // IF condition THEN statement, once its condition and THEN part are split.
-void If_Then(Run_State& run, std::string_view condition_text, std::string_view then_part) {
+void If_Then(Run_State& run, std::string_view condition_text, std::string_view then_part,
+             Tape_Hint* hint = nullptr) {
     bool condition = false;
-    if (!Logical_Value(run, condition_text, condition)) {
+    if (!Logical_Value(run, condition_text, condition, hint)) {
         Raise_Error(run, 33);
         return;
     }
@@ -271,18 +272,18 @@ enum class Condition { True, False, Error_Raised };
 // from the seventh character.
 std::string Loop_Condition_Text(const Run_State& run) { return Extract_Right_From(run.Statement_As_Written, 7); }
 
-Condition Test_Loop_Condition(Run_State& run, std::string_view condition_text) {
+Condition Test_Loop_Condition(Run_State& run, std::string_view condition_text, Tape_Hint* hint = nullptr) {
     run.Host->Process_Pending_Events();
     bool condition = false;
-    if (!Logical_Value(run, condition_text, condition)) {
+    if (!Logical_Value(run, condition_text, condition, hint)) {
         Raise_Error(run, 33);
         return Condition::Error_Raised;
     }
     return condition ? Condition::True : Condition::False;
 }
 
-void While(Run_State& run, std::string_view condition_text) {
-    if (Test_Loop_Condition(run, condition_text) != Condition::False) return;
+void While(Run_State& run, std::string_view condition_text, Tape_Hint* hint = nullptr) {
+    if (Test_Loop_Condition(run, condition_text, hint) != Condition::False) return;
     const Loop_Entry* entry = While_Entry_At(run, run.Current_Index);
     if (!entry) {
         Raise_Error(run, 66);
@@ -386,12 +387,12 @@ std::string_view If_Then_Part(std::string_view written, std::size_t then) {
 }
 
 bool Run_Kept_If_Then(Run_State& run, Prepared_Statement& kept) {
-    If_Then(run, kept.Rest, kept.Then_Part);
+    If_Then(run, kept.Rest, kept.Then_Part, &kept.Rest_Tape);
     return true;
 }
 
 bool Run_Kept_While(Run_State& run, Prepared_Statement& kept) {
-    While(run, kept.Rest);
+    While(run, kept.Rest, &kept.Rest_Tape);
     return true;
 }
 

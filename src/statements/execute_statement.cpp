@@ -93,7 +93,7 @@ void Execute_Statement(Run_State& run) {
     if (kept && kept->Made) {
         if (kept->Comment) return;
         if (kept->Runner) {
-            const Kept_In_Use in_use(run, *kept);
+            const Kept_In_Use in_use(run.Preparation, *kept);
             if (kept->Runner(run, *kept)) return;
         }
         Restore(run, *kept);

@@ -54,14 +54,4 @@ void Clear_Prepared_Statements(Run_State& run) {
     state.Current = nullptr;
 }
 
-Kept_In_Use::Kept_In_Use(Run_State& run, Prepared_Statement& kept) : State(run.Preparation), Kept(kept) {
-    ++Kept.In_Use;
-    ++State.Running;
-}
-
-Kept_In_Use::~Kept_In_Use() {
-    --Kept.In_Use;
-    if (--State.Running == 0 && !State.Retired.empty()) State.Retired.clear();
-}
-
 } // namespace kestrilon

@@ -9,6 +9,7 @@
 
 #include "statements/statement_handlers.h"
 #include "values/lookup_context.h"
+#include "values/tape_hint.h"
 
 namespace kestrilon {
 
@@ -28,6 +29,7 @@ struct Prepared_Assignment {
     std::string Target;     // upper case, trimmed
     std::string Value_Text; // as written
     bool Valid_Name = false; // Target is a valid simple variable name
+    Tape_Hint Value_Tape;
     // The simple target's slot and kind, valid for one variable-store
     // generation and one SUB context.
     bool Lookup_Made = false;
@@ -52,6 +54,7 @@ struct Prepared_Statement {
     // reads: a condition or label text (Rest), a THEN part, the handler.
     Kept_Runner Runner = nullptr;
     std::string Rest;
+    Tape_Hint Rest_Tape; // Rest's, when it is an expression
     std::string Then_Part;
     Statement_Handler Handler = nullptr;
     // How many runs of this entry are under way (a statement may run others
@@ -72,8 +75,14 @@ struct Statement_Preparation_State {
 // Marks a kept entry as in use for the scope of its run.
 class Kept_In_Use {
   public:
-    Kept_In_Use(Run_State& run, Prepared_Statement& kept);
-    ~Kept_In_Use();
+    Kept_In_Use(Statement_Preparation_State& state, Prepared_Statement& kept) : State(state), Kept(kept) {
+        ++Kept.In_Use;
+        ++State.Running;
+    }
+    ~Kept_In_Use() {
+        --Kept.In_Use;
+        if (--State.Running == 0 && !State.Retired.empty()) State.Retired.clear();
+    }
     Kept_In_Use(const Kept_In_Use&) = delete;
     Kept_In_Use& operator=(const Kept_In_Use&) = delete;
 

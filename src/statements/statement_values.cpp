@@ -8,18 +8,18 @@
 namespace kestrilon {
 // The evaluators clear the failure flag when they start, so a statement never
 // sees the failure of an earlier one.
-bool Numeric_Value(Run_State& run, std::string_view text, double& value) {
-    value = Evaluate_Numeric(run, text);
+bool Numeric_Value(Run_State& run, std::string_view text, double& value, Tape_Hint* hint) {
+    value = Evaluate_Numeric(run, text, hint);
     return !run.Expression_Error;
 }
 
-bool String_Value(Run_State& run, std::string_view text, std::string& value) {
-    value = Evaluate_String(run, text);
+bool String_Value(Run_State& run, std::string_view text, std::string& value, Tape_Hint* hint) {
+    value = Evaluate_String(run, text, hint);
     return !run.Expression_Error;
 }
 
-bool Logical_Value(Run_State& run, std::string_view text, bool& value) {
-    value = Evaluate_Logical(run, text);
+bool Logical_Value(Run_State& run, std::string_view text, bool& value, Tape_Hint* hint) {
+    value = Evaluate_Logical(run, text, hint);
     return !run.Expression_Error;
 }
 

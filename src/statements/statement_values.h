@@ -12,9 +12,9 @@ namespace kestrilon {
 
 struct Run_State;
 
-bool Numeric_Value(Run_State& run, std::string_view text, double& value);
-bool String_Value(Run_State& run, std::string_view text, std::string& value);
-bool Logical_Value(Run_State& run, std::string_view text, bool& value);
+bool Numeric_Value(Run_State& run, std::string_view text, double& value, Tape_Hint* hint = nullptr);
+bool String_Value(Run_State& run, std::string_view text, std::string& value, Tape_Hint* hint = nullptr);
+bool Logical_Value(Run_State& run, std::string_view text, bool& value, Tape_Hint* hint = nullptr);
 
 // A PRINT item as the evaluator writes it: a text item through the string
 // evaluator, a numeric one through the numeric evaluator and the print fixup.

@@ -361,15 +361,24 @@ Compiled_Expression* Expression_Cache::Find(char entry_point, std::string_view t
     return &found->second;
 }
 
-void Expression_Cache::Clear() {
-    Entries.clear();
-    Recent.fill(Recent_Entry{});
+std::uint64_t Expression_Cache::New_Identity() {
+    static std::uint64_t last = 0;
+    return ++last;
 }
 
-bool Run_Compiled_Expression(Run_State& run, char entry_point, std::string_view text) {
+void Expression_Cache::Clear() { Forget_All(); }
+
+bool Run_Compiled_Expression(Run_State& run, char entry_point, std::string_view text, Tape_Hint* hint) {
     Evaluator_State& state = run.Evaluator;
     if (state.Literal_Only) return false;
-    Compiled_Expression* found = state.Compiled.Find(entry_point, text, run.Current_Index);
+    Expression_Cache& cache = state.Compiled;
+    Compiled_Expression* found = nullptr;
+    if (hint && hint->Entry && hint->Cache_Identity == cache.Identity && hint->Entry_Point == entry_point) {
+        found = hint->Entry;
+    } else {
+        found = cache.Find(entry_point, text, run.Current_Index);
+        if (hint) *hint = Tape_Hint{found, cache.Identity, entry_point};
+    }
     if (!found || !found->Made || !Same_Context(*found, run)) return false;
     Tape_Run tape(run, found->Tape);
     if (!tape.Run_Steps()) return false;

@@ -22,6 +22,7 @@
 
 #include "values/expression_token.h"
 #include "values/lookup_context.h"
+#include "values/tape_hint.h"
 
 namespace kestrilon {
 
@@ -112,17 +113,35 @@ struct Expression_Key_Equal {
 
 struct Expression_Cache {
     Expression_Cache() = default;
-    // A copy finds its own entries: the recent ones point into the original.
+    // A copy finds its own entries: the recent ones, and hints, point into
+    // the original.
     Expression_Cache(const Expression_Cache& other) : Entries(other.Entries) {}
     Expression_Cache& operator=(const Expression_Cache& other) {
         if (this != &other) {
             Entries = other.Entries;
             Recent.fill(Recent_Entry{});
+            Identity = New_Identity();
         }
         return *this;
     }
-    Expression_Cache(Expression_Cache&&) = default;
-    Expression_Cache& operator=(Expression_Cache&&) = default;
+    Expression_Cache(Expression_Cache&& other) noexcept
+        : Entries(std::move(other.Entries)), Recent(other.Recent) {
+        other.Forget_All();
+    }
+    Expression_Cache& operator=(Expression_Cache&& other) noexcept {
+        if (this != &other) {
+            Entries = std::move(other.Entries);
+            Recent = other.Recent;
+            Identity = New_Identity();
+            other.Forget_All();
+        }
+        return *this;
+    }
+
+    // Never the same for two caches, nor for one cache before and after it
+    // drops its entries.
+    static std::uint64_t New_Identity();
+    std::uint64_t Identity = New_Identity();
 
     std::unordered_map<std::string, Compiled_Expression, Expression_Key_Hash, Expression_Key_Equal> Entries;
     // The entries last found, placed by a cheap mix of the statement's index
@@ -139,6 +158,13 @@ struct Expression_Cache {
     Compiled_Expression* Find(char entry_point, std::string_view text, int statement_index);
     // Drops every entry.
     void Clear();
+
+  private:
+    void Forget_All() {
+        Entries.clear();
+        Recent.fill(Recent_Entry{});
+        Identity = New_Identity();
+    }
 };
 
 // Made while the rules reduce an expression for the first time.
@@ -148,7 +174,7 @@ struct Expression_Recorder;
 // logical) from its tape. True: the result stands in the evaluator's entries
 // exactly as the rules would have left it. False: there is no tape, or it
 // could not decide; the caller evaluates on the rules (and may record).
-bool Run_Compiled_Expression(Run_State& run, char entry_point, std::string_view text);
+bool Run_Compiled_Expression(Run_State& run, char entry_point, std::string_view text, Tape_Hint* hint = nullptr);
 
 // Watches the rules' reduction of text, when a tape may be made for it, and
 // keeps the tape when the reduction succeeds (Keep). The scope ends the

@@ -22,11 +22,11 @@ std::size_t Entry_Count(const Run_State& run) { return run.Evaluator.Token_Value
 
 } // namespace
 
-double Evaluate_Numeric(Run_State& run, std::string_view text) {
+double Evaluate_Numeric(Run_State& run, std::string_view text, Tape_Hint* hint) {
     run.Expression_Error = false;
     run.Evaluator.Result_Text_Due = 0;
     text = Trim_View(text);
-    if (!Run_Compiled_Expression(run, 'N', text)) {
+    if (!Run_Compiled_Expression(run, 'N', text, hint)) {
         Expression_Recording recording(run, 'N', text);
         if (!Prepare_Expression(run, text)) return 0.0;
         Normalise_Number_Text(run);
@@ -45,10 +45,10 @@ double Evaluate_Numeric(Run_State& run, std::string_view text) {
     return static_cast<double>(Number_Or_Fault(result.Text, run.Decimal_Separator));
 }
 
-std::string Evaluate_String(Run_State& run, std::string_view text) {
+std::string Evaluate_String(Run_State& run, std::string_view text, Tape_Hint* hint) {
     run.Expression_Error = false;
     run.Evaluator.Result_Text_Due = 0;
-    if (!Run_Compiled_Expression(run, 'S', text)) {
+    if (!Run_Compiled_Expression(run, 'S', text, hint)) {
         Expression_Recording recording(run, 'S', text);
         if (!Prepare_Expression(run, text)) return {};
         Arithmetic_Rules(run);
@@ -68,10 +68,10 @@ std::string Evaluate_String(Run_State& run, std::string_view text) {
     return result;
 }
 
-bool Evaluate_Logical(Run_State& run, std::string_view text) {
+bool Evaluate_Logical(Run_State& run, std::string_view text, Tape_Hint* hint) {
     run.Expression_Error = false;
     run.Evaluator.Result_Text_Due = 0;
-    if (!Run_Compiled_Expression(run, 'L', text)) {
+    if (!Run_Compiled_Expression(run, 'L', text, hint)) {
         Expression_Recording recording(run, 'L', text);
         if (!Prepare_Expression(run, text)) return false;
         Normalise_Number_Text(run);

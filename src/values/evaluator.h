@@ -10,15 +10,20 @@
 namespace kestrilon {
 
 struct Run_State;
+struct Tape_Hint;
+
+// A statement that evaluates the same text at every run may pass a hint of
+// its own for that text: the tape found is then found again without a
+// lookup.
 
 // 0 when Expression_Error is set. After success run.Evaluator.Token_Values
 // holds exactly one entry, the result; its text once Settle_Result_Text has
 // run (Result_Text does that).
-double Evaluate_Numeric(Run_State& run, std::string_view text);
+double Evaluate_Numeric(Run_State& run, std::string_view text, Tape_Hint* hint = nullptr);
 // Empty when Expression_Error is set.
-std::string Evaluate_String(Run_State& run, std::string_view text);
+std::string Evaluate_String(Run_State& run, std::string_view text, Tape_Hint* hint = nullptr);
 // False when Expression_Error is set.
-bool Evaluate_Logical(Run_State& run, std::string_view text);
+bool Evaluate_Logical(Run_State& run, std::string_view text, Tape_Hint* hint = nullptr);
 
 // Before PRINT shows the result text: when Decimal_Point_Ok is false, the
 // first comma of the first entry becomes a point.

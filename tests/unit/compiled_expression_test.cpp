@@ -139,6 +139,28 @@ TEST_F(Compiled_Expression_Test, Functions_Given_Numbers_Without_Texts_Give_The_
     }
 }
 
+// A statement's hint finds its tape again without a lookup; once the tapes
+// are dropped, or the cache is replaced by a copy, it must not be used.
+TEST_F(Compiled_Expression_Test, A_Hint_Stands_Only_While_Its_Cache_Keeps_Its_Entries) {
+    Tape_Hint hint;
+    EXPECT_EQ(Evaluate_Numeric(run, "K% * 3", &hint), 21.0);
+    EXPECT_EQ(Evaluate_Numeric(run, "K% * 3", &hint), 21.0);
+    ASSERT_NE(hint.Entry, nullptr);
+    EXPECT_TRUE(hint.Entry->Made);
+    run.Evaluator.Compiled.Clear(); // frees the entry the hint points to
+    Write_Integer(run, Slot("K%"), 5);
+    EXPECT_EQ(Evaluate_Numeric(run, "K% * 3", &hint), 15.0);
+    EXPECT_EQ(Evaluate_Numeric(run, "K% * 3", &hint), 15.0);
+    const Expression_Cache copy = run.Evaluator.Compiled;
+    run.Evaluator.Compiled = copy;
+    Write_Integer(run, Slot("K%"), 2);
+    EXPECT_EQ(Evaluate_Numeric(run, "K% * 3", &hint), 6.0);
+    EXPECT_EQ(hint.Cache_Identity, run.Evaluator.Compiled.Identity);
+    // The same text by another entry point looks its own tape up.
+    EXPECT_EQ(Evaluate_String(run, "K% * 3", &hint), "6");
+    EXPECT_EQ(hint.Entry_Point, 'S');
+}
+
 TEST_F(Compiled_Expression_Test, The_Plain_Path_Makes_No_Tapes) {
     run.Evaluator.Literal_Only = true;
     Evaluate_Numeric(run, "K% + 1");

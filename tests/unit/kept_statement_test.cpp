@@ -35,7 +35,7 @@ struct Kept_Fixture : testing::Test {
 TEST_F(Kept_Fixture, ARunningThenPartIsNotReplacedByAnotherText) {
     Prepared_Statement& then_part = Run.Preparation.Slots[1];
     {
-        const Kept_In_Use in_use(Run, then_part);
+        const Kept_In_Use in_use(Run.Preparation, then_part);
         Run.Current_Statement = "K% = 3";
         EXPECT_EQ(Prepared_For_Current(Run), nullptr);
         EXPECT_EQ(then_part.Written, "K% = 2");
@@ -49,9 +49,9 @@ TEST_F(Kept_Fixture, ARunningThenPartIsNotReplacedByAnotherText) {
 TEST_F(Kept_Fixture, EntriesClearedWhileRunningLiveUntilTheRunEnds) {
     Prepared_Statement& own = Run.Preparation.Slots[0];
     {
-        const Kept_In_Use outer(Run, own);
+        const Kept_In_Use outer(Run.Preparation, own);
         {
-            const Kept_In_Use inner(Run, Run.Preparation.Slots[1]);
+            const Kept_In_Use inner(Run.Preparation, Run.Preparation.Slots[1]);
             Clear_Prepared_Statements(Run);
         }
         EXPECT_TRUE(Run.Preparation.Slots.empty());
