@@ -47,6 +47,8 @@ Prepared_Statement* Prepared_For_Current(Run_State& run) {
     return chosen;
 }
 
+void Free_Retired_Statements(Statement_Preparation_State& state) { state.Retired.clear(); }
+
 void Clear_Prepared_Statements(Run_State& run) {
     Statement_Preparation_State& state = run.Preparation;
     if (state.Running > 0) state.Retired.push_back(std::move(state.Slots));

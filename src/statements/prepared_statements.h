@@ -72,6 +72,9 @@ struct Statement_Preparation_State {
     std::vector<std::vector<Prepared_Statement>> Retired;
 };
 
+// Frees the tables cleared while runners held them (out of line: rare).
+void Free_Retired_Statements(Statement_Preparation_State& state);
+
 // Marks a kept entry as in use for the scope of its run.
 class Kept_In_Use {
   public:
@@ -81,7 +84,7 @@ class Kept_In_Use {
     }
     ~Kept_In_Use() {
         --Kept.In_Use;
-        if (--State.Running == 0 && !State.Retired.empty()) State.Retired.clear();
+        if (--State.Running == 0 && !State.Retired.empty()) Free_Retired_Statements(State);
     }
     Kept_In_Use(const Kept_In_Use&) = delete;
     Kept_In_Use& operator=(const Kept_In_Use&) = delete;
