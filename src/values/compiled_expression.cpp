@@ -116,10 +116,13 @@ class Tape_Run {
         state.Result_Separator = Run.Decimal_Separator;
         auto& values = state.Token_Values;
         values.resize(1);
-        if (!later) values[0].Text.assign(result.Text);
+        // A truth's letter replaces the last one's in place.
+        if (!later && result.Text.size() == 1 && values[0].Text.size() == 1) values[0].Text[0] = result.Text[0];
+        else if (!later) values[0].Text.assign(result.Text);
         values[0].Number = result.Number;
         values[0].Conversion = result.Conversion;
-        state.Token_Types.assign(1, Tape.Result_Type);
+        if (state.Token_Types.size() == 1) state.Token_Types[0] = Tape.Result_Type;
+        else state.Token_Types.assign(1, Tape.Result_Type);
         state.Changed_Flag = false;
     }
 
@@ -179,7 +182,14 @@ class Tape_Run {
 
     bool Truth(std::int32_t i) { return Text(i) == "T"; }
 
-    void Put_Truth(std::int32_t i, bool value) { Put_Text(i, value ? "T" : "F"); }
+    // A truth register holds one letter from run to run: it is rewritten in place.
+    void Put_Truth(std::int32_t i, bool value) {
+        Token& r = Register(i);
+        if (r.Text.size() != 1) r.Text.resize(1);
+        r.Text[0] = value ? 'T' : 'F';
+        r.Conversion = Token::Number_State::Unknown;
+        Tape.Text_Due[static_cast<std::size_t>(i)] = 0;
+    }
 
     bool Run_Step(const Tape_Step& step);
     bool Call(const Tape_Step& step);
