@@ -137,11 +137,12 @@ class Tape_Run {
     }
 
     // As the rules set a computed number: a whole number below 10^15 is
-    // its own text's value; any other is rounded through its text.
+    // its own text's value (a zero of either sign reads back from "0" as
+    // +0); any other is rounded through its text.
     void Put_Number(std::int32_t i, long double value) {
         Token& r = Register(i);
-        if (value == std::trunc(value) && std::fabs(value) < 1e15L && value != 0.0L) {
-            r.Number = value;
+        if (value == std::trunc(value) && std::fabs(value) < 1e15L) {
+            r.Number = value == 0.0L ? 0.0L : value;
             r.Conversion = Token::Number_State::Valid;
             Tape.Text_Due[static_cast<std::size_t>(i)] = 2;
             return;

@@ -96,7 +96,8 @@ TEST_F(Compiled_Expression_Test, Texts_Sharing_A_Recent_Place_Keep_Their_Own_Tap
 // the text the rules write, for integers, whole and other numbers, with
 // either decimal separator.
 TEST_F(Compiled_Expression_Test, A_Result_Text_Written_When_Read_Is_The_Rules_Text) {
-    const char* texts[] = {"K% + 1", "K% * 2 + A", "A / 3", "1E15 + K%", "K% - 8", "2147483647 + K%", "0 * K%"};
+    const char* texts[] = {"K% + 1", "K% * 2 + A", "A / 3", "1E15 + K%", "K% - 8", "2147483647 + K%", "0 * K%",
+                           "0 / (0 - K%)"};
     for (const char separator : {'.', ','}) {
         run.Decimal_Separator = separator;
         for (const char* text : texts) {
