@@ -20,7 +20,6 @@ bool Push_Gosub(Run_State& run);
 // until its RETURN (event routing).
 void Drain_Pending_Events(Run_State& run);
 
-
 // A one-line IF's parts, from the statement as written and the 0-based
 // position of its THEN: the condition text, and the statement after THEN.
 std::string If_Condition_Text(std::string_view written, std::size_t then);

@@ -4,7 +4,7 @@
 #include "host/run_state.h"
 #include "statements/argument_splitting.h"
 #include "statements/keyword_table.h"
-#include "statements/prepared_statements.h"
+#include "statements/prepared_lookup.h"
 #include "statements/statement_handlers.h"
 #include "values/upper_name.h"
 
@@ -84,24 +84,10 @@ void Restore(Run_State& run, const Prepared_Statement& kept) {
     if (kept.Sets_Argument_5) run.Argument_5 = kept.Argument_5;
 }
 
-// The common case of Prepared_For_Current, kept small enough to inline: the
-// loop owes the text of a line whose own entry is made.
-Prepared_Statement* Kept_Own_Line(Run_State& run) {
-    Statement_Preparation_State& state = run.Preparation;
-    const auto index = static_cast<std::size_t>(run.Current_Index);
-    if (!run.Statement_Text_Owed || !state.Enabled || run.Evaluator.Literal_Only || run.Current_Index < 0 ||
-        index >= run.Statement_Lines.size() || 2 * index >= state.Slots.size() || !state.Slots[2 * index].Made)
-        return nullptr;
-    run.Statement_Text_Owed = false;
-    state.Current = &state.Slots[2 * index];
-    return state.Current;
-}
-
 } // namespace
 
 void Execute_Statement(Run_State& run) {
-    Prepared_Statement* kept = Kept_Own_Line(run);
-    if (!kept) kept = Prepared_For_Current(run);
+    Prepared_Statement* kept = Prepared_For_Current(run);
     bool comment = false;
     bool has_keyword = false;
     if (kept && kept->Made) {
@@ -111,7 +97,6 @@ void Execute_Statement(Run_State& run) {
             if (kept->Runner(run, *kept)) return;
         }
         Restore(run, *kept);
-        comment = kept->Comment;
         has_keyword = kept->Has_Keyword;
     } else {
         const Keyword* keyword = Recognise(run, comment);

@@ -11,7 +11,7 @@ void Take_Statement_Text(Run_State& run) {
         run.Current_Statement = run.Statement_Lines[static_cast<std::size_t>(run.Current_Index)];
 }
 
-Prepared_Statement* Prepared_For_Current(Run_State& run) {
+Prepared_Statement* Prepared_For_Current_Text(Run_State& run) {
     Statement_Preparation_State& state = run.Preparation;
     state.Current = nullptr;
     if (!state.Enabled || run.Evaluator.Literal_Only || run.Current_Index < 0 ||
@@ -23,15 +23,7 @@ Prepared_Statement* Prepared_For_Current(Run_State& run) {
     if (state.Slots.size() < 2 * run.Statement_Lines.size()) state.Slots.resize(2 * run.Statement_Lines.size());
     Prepared_Statement& own = state.Slots[first];
     Prepared_Statement& other = state.Slots[first + 1];
-    if (run.Statement_Text_Owed) {
-        // The own slot only ever holds the index's line.
-        if (own.Made) {
-            run.Statement_Text_Owed = false;
-            state.Current = &own;
-            return &own;
-        }
-        Take_Statement_Text(run);
-    }
+    Take_Statement_Text(run);
     const std::string& text = run.Current_Statement;
     Prepared_Statement* chosen = nullptr;
     if (own.Made && own.Written == text) chosen = &own;

@@ -94,12 +94,9 @@ class Kept_In_Use {
     Prepared_Statement& Kept;
 };
 
-// The kept entry for the current statement text at the current index, or a
-// fresh one to fill (Made false); null when keeping is off or the index is
-// outside the program. Where the loop owes the statement's text, the entry
-// of the index's own line is taken without comparing texts, and the text is
-// copied in unless that entry is made (its Restore writes the text).
-Prepared_Statement* Prepared_For_Current(Run_State& run);
+// Prepared_For_Current (prepared_lookup.h) where its inline common case does
+// not apply: the text is copied in if owed, then compared with the kept ones.
+Prepared_Statement* Prepared_For_Current_Text(Run_State& run);
 // Copies the owed statement text in, if the loop owes it.
 void Take_Statement_Text(Run_State& run);
 // Sets the entry's runner, if its kind has one, and the parts it reads.

@@ -82,6 +82,13 @@ void Write_Due_Text(std::string& text, long double number, unsigned char due, ch
     }
 }
 
+// A one-letter text (a truth) over another is rewritten in place: a
+// register and the result entry hold one from run to run.
+inline void Assign_Text(std::string& to, std::string_view from) {
+    if (from.size() == 1 && to.size() == 1) to[0] = from[0];
+    else to.assign(from);
+}
+
 std::string Stored_Key(char entry_point, std::string_view text) {
     std::string key(1, entry_point);
     key.append(text);
@@ -116,9 +123,7 @@ class Tape_Run {
         state.Result_Separator = Run.Decimal_Separator;
         auto& values = state.Token_Values;
         values.resize(1);
-        // A truth's letter replaces the last one's in place.
-        if (!later && result.Text.size() == 1 && values[0].Text.size() == 1) values[0].Text[0] = result.Text[0];
-        else if (!later) values[0].Text.assign(result.Text);
+        if (!later) Assign_Text(values[0].Text, result.Text);
         values[0].Number = result.Number;
         values[0].Conversion = result.Conversion;
         if (state.Token_Types.size() == 1) state.Token_Types[0] = Tape.Result_Type;
@@ -157,7 +162,7 @@ class Tape_Run {
 
     void Put_Text(std::int32_t i, std::string_view text) {
         Token& r = Register(i);
-        r.Text.assign(text);
+        Assign_Text(r.Text, text);
         r.Conversion = Token::Number_State::Unknown;
         Tape.Text_Due[static_cast<std::size_t>(i)] = 0;
     }
@@ -183,14 +188,7 @@ class Tape_Run {
 
     bool Truth(std::int32_t i) { return Text(i) == "T"; }
 
-    // A truth register holds one letter from run to run: it is rewritten in place.
-    void Put_Truth(std::int32_t i, bool value) {
-        Token& r = Register(i);
-        if (r.Text.size() != 1) r.Text.resize(1);
-        r.Text[0] = value ? 'T' : 'F';
-        r.Conversion = Token::Number_State::Unknown;
-        Tape.Text_Due[static_cast<std::size_t>(i)] = 0;
-    }
+    void Put_Truth(std::int32_t i, bool value) { Put_Text(i, value ? "T" : "F"); }
 
     bool Run_Step(const Tape_Step& step);
     bool Call(const Tape_Step& step);

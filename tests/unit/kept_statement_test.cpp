@@ -3,7 +3,7 @@
 #include <string>
 
 #include "host/run_state.h"
-#include "statements/prepared_statements.h"
+#include "statements/prepared_lookup.h"
 
 namespace kestrilon {
 namespace {
