@@ -16,20 +16,44 @@ constexpr std::size_t Most_Pending_Texts = 64;
 } // namespace
 
 QImage& Drawing_Surface::Image() {
+    Make_Planned_Image();
     Draw_Pending_Texts();
     return Pixels;
 }
 
 const QImage& Drawing_Surface::Image() const {
+    Make_Planned_Image();
     Draw_Pending_Texts();
     return Pixels;
 }
 
+void Drawing_Surface::Make_Planned_Image() const {
+    if (!Planned) return;
+    Planned = false;
+    Pixels = QImage(Planned_Width, Planned_Height, QImage::Format_RGB32);
+    if (!Pixels.isNull()) Pixels.fill(Planned_Colour); // no memory for it: no image, as before the first one
+}
+
+void Drawing_Surface::Discard_Image() {
+    Pending_Texts.clear();
+    Planned = false;
+    Pixels = QImage();
+}
+
 void Drawing_Surface::Ensure_Size(int width, int height) {
-    Draw_Pending_Texts();
     width = std::clamp(width, 1, Largest_Window_Surface);
     height = std::clamp(height, 1, Largest_Window_Surface);
-    if (!Pixels.isNull() && Pixels.width() >= width && Pixels.height() >= height) return;
+    if (Has_Image() && Width() >= width && Height() >= height) return;
+    // An image of one colour that grows in that same colour stays owed.
+    if (!Has_Image() || (Planned && Planned_Colour == Background && Pending_Texts.empty())) {
+        Planned_Width = std::max(width, Width());
+        Planned_Height = std::max(height, Height());
+        Planned_Colour = Background;
+        Planned = true;
+        return;
+    }
+    Make_Planned_Image();
+    Draw_Pending_Texts();
     QImage grown(std::max(width, Pixels.width()), std::max(height, Pixels.height()), QImage::Format_RGB32);
     if (grown.isNull()) return; // no memory for it: the surface stays as it was
     grown.fill(Background);
@@ -41,13 +65,24 @@ void Drawing_Surface::Ensure_Size(int width, int height) {
 }
 
 void Drawing_Surface::Set_Size(int width, int height) {
-    Draw_Pending_Texts();
     width = std::max(width, 1);
     height = std::max(height, 1);
-    if (!Pixels.isNull() && Pixels.width() == width && Pixels.height() == height) return;
+    if (Has_Image() && Width() == width && Height() == height) return;
+    const QColor fill = Brush.style() == Qt::NoBrush ? Button_Face_Colour() : Brush.color();
+    // What is kept of an owed image is of its colour; the new area of fill.
+    const bool no_new_area = width <= Width() && height <= Height();
+    if (!Has_Image() || (Planned && Pending_Texts.empty() && (no_new_area || Planned_Colour == fill))) {
+        if (!Has_Image()) Planned_Colour = fill;
+        Planned_Width = width;
+        Planned_Height = height;
+        Planned = true;
+        return;
+    }
+    Make_Planned_Image();
+    Draw_Pending_Texts();
     QImage sized(width, height, QImage::Format_RGB32);
     if (sized.isNull()) return; // too big for memory: the surface stays as it was
-    sized.fill(Brush.style() == Qt::NoBrush ? Button_Face_Colour() : Brush.color());
+    sized.fill(fill);
     if (!Pixels.isNull()) {
         QPainter painter(&sized);
         painter.drawImage(0, 0, Pixels);
@@ -57,13 +92,14 @@ void Drawing_Surface::Set_Size(int width, int height) {
 
 void Drawing_Surface::Draw_Text(int x, int y, const std::string& text) {
     if (text.empty()) return;
-    if (Pixels.isNull()) Ensure_Size(1, 1); // the image exists from the first text on
+    if (!Has_Image()) Ensure_Size(1, 1); // the image exists from the first text on
     Pending_Texts.push_back(Pending_Text{x, y, Cp1252_To_QString(text), Font, Font_Colour, Brush});
     if (Pending_Texts.size() >= Most_Pending_Texts) Draw_Pending_Texts();
 }
 
 void Drawing_Surface::Draw_Pending_Texts() const {
     if (Pending_Texts.empty()) return;
+    Make_Planned_Image();
     // Taken out first, so that nothing drawn here can come back to them.
     std::vector<Pending_Text> texts;
     texts.swap(Pending_Texts);
@@ -86,6 +122,10 @@ int Drawing_Surface::Text_Width(const std::string& text) const {
 
 void Drawing_Surface::Clear() {
     Pending_Texts.clear(); // covered anyway
+    if (Planned) {
+        Planned_Colour = Background;
+        return;
+    }
     if (!Pixels.isNull()) Pixels.fill(Background);
 }
 
@@ -99,8 +139,7 @@ void Reset_Form0_Surface(Drawing_Surface& surface, int width, int height) {
     surface.Pen = QPen(QBrush(Qt::black), 1, Qt::SolidLine);
     surface.Pen_Position = QPoint();
     surface.Background = Button_Face_Colour();
-    surface.Discard_Pending_Texts();
-    surface.Image() = QImage();
+    surface.Discard_Image();
     surface.Ensure_Size(width, height);
 }
 

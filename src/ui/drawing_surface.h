@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QPen>
 #include <QPoint>
+#include <QRect>
 #include <QString>
 #include <string>
 #include <vector>
@@ -43,6 +44,16 @@ struct Drawing_Surface {
     void Clear();
     // Forgets the texts not drawn yet (the surface is about to be replaced).
     void Discard_Pending_Texts() { Pending_Texts.clear(); }
+    // Forgets the image and what waits to be drawn on it: no image at all.
+    void Discard_Image();
+    // True when the image is all of one colour and not made yet: a painter
+    // shows it by filling its rectangle, without making it.
+    bool Plain_Colour(QColor& colour, QRect& area) const {
+        if (!Planned || !Pending_Texts.empty()) return false;
+        colour = Planned_Colour;
+        area = QRect(0, 0, Planned_Width, Planned_Height);
+        return true;
+    }
 
   private:
     struct Pending_Text {
@@ -56,9 +67,21 @@ struct Drawing_Surface {
     // so a reader of a const surface may do it.
     void Draw_Pending_Texts() const;
     void Draw_Now(const Pending_Text& text) const;
+    // Makes the image of one colour that is owed, if one is.
+    void Make_Planned_Image() const;
+    bool Has_Image() const { return Planned || !Pixels.isNull(); }
+    int Width() const { return Planned ? Planned_Width : Pixels.width(); }
+    int Height() const { return Planned ? Planned_Height : Pixels.height(); }
 
     mutable QImage Pixels;
     mutable std::vector<Pending_Text> Pending_Texts;
+    // An image of one colour is not made until something reads or draws on
+    // it: filling a window-sized image touches every page of it, a good part
+    // of the start-up of a program that never draws. While Planned, Pixels is
+    // null and these say what it will be.
+    mutable bool Planned = false;
+    int Planned_Width = 0, Planned_Height = 0;
+    QColor Planned_Colour;
 };
 
 // A window's surface grows with the window up to this size each way, so

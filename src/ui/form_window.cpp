@@ -49,6 +49,15 @@ void Client_Area::resizeEvent(QResizeEvent* event) {
 
 void Client_Area::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
+    QColor plain;
+    QRect plain_area;
+    if (Surface != nullptr && Surface->Plain_Colour(plain, plain_area)) {
+        const QRect shown = Stretch ? rect() : event->rect() & plain_area;
+        const QRegion beyond = QRegion(event->rect()) - QRegion(shown);
+        for (const QRect& part : beyond) painter.fillRect(part, Background_Colour);
+        if (!shown.isEmpty()) painter.fillRect(shown, plain);
+        return;
+    }
     if (Surface == nullptr || Surface->Image().isNull()) {
         painter.fillRect(event->rect(), Background_Colour);
         return;
