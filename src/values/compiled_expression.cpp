@@ -68,20 +68,6 @@ void Take_Context(Compiled_Expression& entry, const Run_State& run) {
     entry.Separator = run.Decimal_Separator;
 }
 
-// The text a register's number is owed: 1 its digits as an integer, 2 its
-// general format; 0 nothing (the text stands).
-void Write_Due_Text(std::string& text, long double number, unsigned char due, char separator) {
-    if (due == 1) {
-        char digits[16];
-        const auto end = std::to_chars(digits, digits + sizeof digits, static_cast<std::int32_t>(number)).ptr;
-        text.assign(digits, end);
-    } else if (due == 2) {
-        char formatted[Number_Text_Capacity];
-        const int length = Format_General(number, separator, formatted);
-        text.assign(formatted, static_cast<std::size_t>(length));
-    }
-}
-
 // A one-letter text (a truth) over another is rewritten in place: a
 // register and the result entry hold one from run to run.
 inline void Assign_Text(std::string& to, std::string_view from) {
@@ -203,14 +189,14 @@ bool Tape_Run::Run_Step(const Tape_Step& step) {
     long double left = 0.0L, right = 0.0L;
     switch (step.Operation) {
     case Tape_Operation::Load_Integer:
-        Put_Integer(step.Target, Variable_Record(Run, step.Slot).Int_Value);
+        Put_Integer(step.Target, Variable_Record(Run.Variables, step.Slot).Int_Value);
         return true;
     case Tape_Operation::Load_Real:
-        Put_Number(step.Target, Variable_Record(Run, step.Slot).Real_Value);
+        Put_Number(step.Target, Variable_Record(Run.Variables, step.Slot).Real_Value);
         return true;
     case Tape_Operation::Load_String: {
         // A value written between quotes loses them, as a quoted constant does.
-        std::string_view value = Variable_Record(Run, step.Slot).Str_Value;
+        std::string_view value = Variable_Record(Run.Variables, step.Slot).Str_Value;
         if (value.size() >= 2 && value.front() == '"' && value.back() == '"') value = value.substr(1, value.size() - 2);
         Put_Text(step.Target, value);
         return true;
@@ -306,7 +292,7 @@ bool Tape_Run::Read_Element(const Tape_Step& step) {
     } catch (const Statement_Fault&) {
         return false;
     }
-    const Tableau_Variables& record = Variable_Record(Run, step.Slot);
+    const Tableau_Variables& record = Variable_Record(Run.Variables, step.Slot);
     std::int32_t rows = 0, columns = 1;
     switch (record.Kind) {
     case Kind_Integer_Array: rows = record.Int_Size; break;
@@ -346,6 +332,18 @@ std::int32_t New_Register(Expression_Recorder& recorder) {
 }
 
 } // namespace
+
+void Write_Due_Text(std::string& text, long double number, unsigned char due, char separator) {
+    if (due == 1) {
+        char digits[16];
+        const auto end = std::to_chars(digits, digits + sizeof digits, static_cast<std::int32_t>(number)).ptr;
+        text.assign(digits, end);
+    } else if (due == 2) {
+        char formatted[Number_Text_Capacity];
+        const int length = Format_General(number, separator, formatted);
+        text.assign(formatted, static_cast<std::size_t>(length));
+    }
+}
 
 void Settle_Result_Text(Run_State& run) {
     Evaluator_State& state = run.Evaluator;
@@ -389,6 +387,7 @@ bool Run_Compiled_Expression(Run_State& run, char entry_point, std::string_view 
         if (hint) *hint = Tape_Hint{found, cache.Identity, entry_point};
     }
     if (!found || !found->Made || !Same_Context(*found, run)) return false;
+    if (found->Typed.Usable && !state.Typed_Tapes_Off && Run_Typed_Tape(run, found->Typed, entry_point)) return true;
     Tape_Run tape(run, found->Tape);
     if (!tape.Run_Steps()) return false;
     tape.Give_Result(entry_point == 'N');
@@ -426,6 +425,7 @@ void Expression_Recording::Keep() {
     Recorder->Tape.Result = state.Token_Values[0].Register;
     Recorder->Tape.Result_Type = state.Token_Types[0];
     Entry->Tape = std::move(Recorder->Tape);
+    Make_Typed_Tape(Entry->Tape, Entry->Separator, Entry->Typed);
     Entry->Made = true;
     Entry->Failures = 0;
 }

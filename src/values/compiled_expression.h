@@ -23,6 +23,7 @@
 #include "values/expression_token.h"
 #include "values/lookup_context.h"
 #include "values/tape_hint.h"
+#include "values/typed_tape.h"
 
 namespace kestrilon {
 
@@ -47,9 +48,6 @@ enum class Tape_Operation : unsigned char {
     Or,
     Not,
 };
-
-// Comparison operators, as the rules read them.
-enum class Comparison : unsigned char { Equal, Less, Greater, Less_Or_Equal, Greater_Or_Equal, Different };
 
 struct Tape_Step {
     Tape_Operation Operation{};
@@ -79,6 +77,7 @@ struct Expression_Tape {
 struct Compiled_Expression {
     bool Made = false;
     Expression_Tape Tape;
+    Typed_Tape Typed; // the same tape on plain numbers, where it can be
     Lookup_Context Context;
     char Separator = '.';
     int Failures = 0;
@@ -166,6 +165,10 @@ struct Expression_Cache {
         Identity = New_Identity();
     }
 };
+
+// Writes the text a number is owed: due 1 its digits as an integer, 2 its
+// general format; 0 nothing (the text stands).
+void Write_Due_Text(std::string& text, long double number, unsigned char due, char separator);
 
 // Made while the rules reduce an expression for the first time.
 struct Expression_Recorder;

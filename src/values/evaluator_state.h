@@ -28,6 +28,9 @@ struct Evaluator_State {
     // Every evaluation on the rules, none from a tape: the plain path that
     // the tapes are checked against.
     bool Literal_Only = false;
+    // Tapes of numbers and truths run as general tapes too: the path the
+    // typed ones are checked against.
+    bool Typed_Tapes_Off = false;
     // A numeric result from a tape may leave its text to be written when
     // something reads it (see Settle_Result_Text): how (Text_Due's codes)
     // and with which decimal separator.

@@ -166,9 +166,32 @@ const Function_Entry* Find_Function(const Function_Rule& rule, std::string_view 
     return nullptr;
 }
 
+namespace {
+
+// A number argument as the function takes it: N as a double, R rounded to
+// an integer as well.
+void Take_Number(char mode, long double number, Function_Value& value) {
+    value.Number = static_cast<double>(number);
+    if (mode == 'R') value.Integer = Round_Half_Even_To_Int32(value.Number);
+}
+
+bool Run_Body(Run_State& run, const Function_Entry& entry, const Function_Value* values, Function_Result& result) {
+    result.Failure = nullptr;
+    if (entry.Body(run, values, result)) return true;
+    if (result.Failure) Set_Error_Detail(run, *result.Failure);
+    run.Expression_Error = true;
+    return false;
+}
+
+[[noreturn]] void Raise_Not_Built(const Function_Entry& entry) {
+    Raise_Fault("The function " + std::string(entry.Name) + " is not available yet");
+}
+
+} // namespace
+
 bool Call_Function(Run_State& run, const Function_Entry& entry, const Function_Argument* arguments,
                    Function_Result& result) {
-    if (entry.Body == nullptr) Raise_Fault("The function " + std::string(entry.Name) + " is not available yet");
+    if (entry.Body == nullptr) Raise_Not_Built(entry);
     constexpr int Most_Arguments = 8;
     Function_Value values[Most_Arguments];
     for (int i = 0; entry.Arguments[i] != 0 && i < Most_Arguments; ++i) {
@@ -177,13 +200,11 @@ bool Call_Function(Run_State& run, const Function_Entry& entry, const Function_A
         value.Text = argument.Text;
         switch (entry.Arguments[i]) {
         case 'N':
-        case 'R': {
-            const long double number =
-                argument.Number ? *argument.Number : Number_Or_Fault(argument.Text, run.Decimal_Separator);
-            value.Number = static_cast<double>(number);
-            if (entry.Arguments[i] == 'R') value.Integer = Round_Half_Even_To_Int32(value.Number);
+        case 'R':
+            Take_Number(entry.Arguments[i],
+                        argument.Number ? *argument.Number : Number_Or_Fault(argument.Text, run.Decimal_Separator),
+                        value);
             break;
-        }
         case 'W':
             value.Integer = Integer_Or_Fault(argument.Text);
             break;
@@ -191,11 +212,16 @@ bool Call_Function(Run_State& run, const Function_Entry& entry, const Function_A
             break;
         }
     }
-    result.Failure = nullptr;
-    if (entry.Body(run, values, result)) return true;
-    if (result.Failure) Set_Error_Detail(run, *result.Failure);
-    run.Expression_Error = true;
-    return false;
+    return Run_Body(run, entry, values, result);
+}
+
+bool Call_Function_On_Numbers(Run_State& run, const Function_Entry& entry, const long double* const* numbers,
+                              int count, Function_Result& result) {
+    if (entry.Body == nullptr) Raise_Not_Built(entry);
+    constexpr int Most_Arguments = 3;
+    Function_Value values[Most_Arguments];
+    for (int i = 0; i < count && i < Most_Arguments; ++i) Take_Number(entry.Arguments[i], *numbers[i], values[i]);
+    return Run_Body(run, entry, values, result);
 }
 
 } // namespace kestrilon

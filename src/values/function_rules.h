@@ -65,5 +65,9 @@ struct Function_Argument {
 // returns false. A function that is not built yet is a fault naming it.
 bool Call_Function(Run_State& run, const Function_Entry& entry, const Function_Argument* arguments,
                    Function_Result& result);
+// Call_Function for a function whose arguments are all of number mode (N or
+// R) and given as numbers, count of them, without texts.
+bool Call_Function_On_Numbers(Run_State& run, const Function_Entry& entry, const long double* const* numbers,
+                              int count, Function_Result& result);
 
 } // namespace kestrilon

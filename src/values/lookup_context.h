@@ -17,8 +17,14 @@ struct Lookup_Context {
 
     // The run's context now.
     static Lookup_Context Of(const Run_State& run);
-    // Whether the run is still in this context.
-    bool Holds(const Run_State& run) const;
+    // Whether the run is still in this context. Inline, as it is asked at
+    // nearly every step: a template only so that it reads the run where its
+    // type is complete.
+    template <class Run = Run_State>
+    bool Holds(const Run& run) const {
+        return Generation == run.Variables.Generation && Inside_Sub == run.Inside_Sub &&
+               (!run.Inside_Sub || Sub_Name == run.Current_Sub_Name);
+    }
 };
 
 } // namespace kestrilon

@@ -184,9 +184,9 @@ bool Create_Array_2D(Run_State& run, std::string_view name, int bound1, int boun
 bool Is_Letter(char c) { return c >= 'A' && c <= 'Z'; }
 bool Is_Digit(char c) { return c >= '0' && c <= '9'; }
 
-const Tableau_Variables Empty_Record{};
-
 } // namespace
+
+const Tableau_Variables Empty_Record{};
 
 bool Is_Valid_Variable_Name(std::string_view name) {
     const Upper_Name upper(name);
@@ -427,12 +427,7 @@ bool Name_Conflicts_With_Function(std::string_view name, int kind) {
     return Is_F_Function_Name(upper.View()) || Is_W_Function_Name(upper.View());
 }
 
-const Tableau_Variables& Variable_Record(const Run_State& run, int slot) {
-    const Variable_Store& store = run.Variables;
-    if (slot < 0 || slot > store.Variable_Count || static_cast<std::size_t>(slot) >= store.Variable_Table.size())
-        return Empty_Record;
-    return store.Variable_Table[static_cast<std::size_t>(slot)];
-}
+const Tableau_Variables& Variable_Record(const Run_State& run, int slot) { return Variable_Record(run.Variables, slot); }
 
 int Variable_Count(const Run_State& run) { return run.Variables.Variable_Count; }
 

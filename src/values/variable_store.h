@@ -93,6 +93,13 @@ bool Name_Conflicts_With_Function(std::string_view name, int kind);
 // The record of a slot, 0 .. Variable_Count (slot Variable_Count is the empty
 // next free slot); any other slot gives an empty record.
 const Tableau_Variables& Variable_Record(const Run_State& run, int slot);
+// The same, inline, for the store itself.
+extern const Tableau_Variables Empty_Record;
+inline const Tableau_Variables& Variable_Record(const Variable_Store& store, int slot) {
+    if (slot < 0 || slot > store.Variable_Count || static_cast<std::size_t>(slot) >= store.Variable_Table.size())
+        return Empty_Record;
+    return store.Variable_Table[static_cast<std::size_t>(slot)];
+}
 int Variable_Count(const Run_State& run); // next free slot; 1 when empty
 
 } // namespace kestrilon

@@ -1,0 +1,395 @@
+#include "values/typed_tape.h"
+
+#include "values/compiled_expression.h"
+
+#include <charconv>
+#include <cmath>
+
+#include "host/run_state.h"
+#include "host/statement_fault.h"
+#include "values/function_rules.h"
+#include "values/number_text.h"
+#include "values/variable_store.h"
+
+namespace kestrilon {
+namespace {
+
+using Token = Expression_Token;
+
+// What a register holds over a run of the tape.
+enum class Register_Kind : unsigned char { Constant, Number, Truth, Other };
+
+bool Is_Number_Kind(char kind) { return kind == 'N' || kind == 'R'; }
+
+struct Typed_Builder {
+    const Expression_Tape& Tape;
+    char Separator;
+    Typed_Tape& Typed;
+    std::vector<Register_Kind> Kinds;
+    std::vector<int> Written_At; // the step that writes each register, or -1
+    std::vector<unsigned char> Constant_Number_Ok, Constant_Index_Ok;
+
+    bool Known(std::int32_t r) const { return r >= 0 && static_cast<std::size_t>(r) < Kinds.size(); }
+
+    // Whether register r, read by step at, holds a number there.
+    bool Number_Read(std::int32_t r, int at) const {
+        if (!Known(r)) return false;
+        const auto i = static_cast<std::size_t>(r);
+        if (Kinds[i] == Register_Kind::Constant) return Constant_Number_Ok[i] != 0;
+        return Kinds[i] == Register_Kind::Number && Written_At[i] < at;
+    }
+
+    bool Truth_Read(std::int32_t r, int at) const {
+        if (!Known(r)) return false;
+        const auto i = static_cast<std::size_t>(r);
+        if (Kinds[i] == Register_Kind::Constant) return true; // its truth is its text's, fixed
+        return Kinds[i] == Register_Kind::Truth && Written_At[i] < at;
+    }
+
+    bool Index_Read(std::int32_t r, int at) const {
+        if (!Known(r)) return false;
+        const auto i = static_cast<std::size_t>(r);
+        if (Kinds[i] == Register_Kind::Constant) return Constant_Index_Ok[i] != 0;
+        return Kinds[i] == Register_Kind::Number && Written_At[i] < at;
+    }
+
+    static Register_Kind Written_Kind(const Tape_Step& step) {
+        switch (step.Operation) {
+        case Tape_Operation::Load_Integer:
+        case Tape_Operation::Load_Real:
+        case Tape_Operation::Divide:
+        case Tape_Operation::Multiply:
+        case Tape_Operation::Add:
+        case Tape_Operation::Subtract: return Register_Kind::Number;
+        case Tape_Operation::Compare_Numbers:
+        case Tape_Operation::And:
+        case Tape_Operation::Or:
+        case Tape_Operation::Not: return Register_Kind::Truth;
+        case Tape_Operation::Call: return step.Detail == 'N' ? Register_Kind::Number : Register_Kind::Other;
+        case Tape_Operation::Read_Element:
+        case Tape_Operation::Read_Element_2D:
+            return step.Detail == Kind_Integer_Array || step.Detail == Kind_Integer_Array_2D ||
+                           step.Detail == Kind_Real_Array || step.Detail == Kind_Real_Array_2D
+                       ? Register_Kind::Number
+                       : Register_Kind::Other;
+        default: return Register_Kind::Other;
+        }
+    }
+
+    bool Classify() {
+        const std::size_t count = Tape.Registers.size();
+        if (Tape.Text_Due.size() != count) return false;
+        Kinds.assign(count, Register_Kind::Constant);
+        Written_At.assign(count, -1);
+        for (std::size_t s = 0; s < Tape.Steps.size(); ++s) {
+            const Tape_Step& step = Tape.Steps[s];
+            if (!Known(step.Target)) return false;
+            const auto t = static_cast<std::size_t>(step.Target);
+            if (Written_At[t] >= 0) return false; // each register is written once
+            Written_At[t] = static_cast<int>(s);
+            Kinds[t] = Written_Kind(step);
+            if (Kinds[t] == Register_Kind::Other) return false;
+        }
+        // Constants as the general tape reads them: a number converted from
+        // its text once, an index from its text, a truth from its text.
+        Typed.Numbers.assign(count, 0.0L);
+        Typed.Due.assign(count, 0);
+        Typed.Truths.assign(count, 0);
+        Typed.Indexes.assign(count, 0);
+        Typed.Constant.assign(count, 0);
+        Constant_Number_Ok.assign(count, 0);
+        Constant_Index_Ok.assign(count, 0);
+        for (std::size_t i = 0; i < count; ++i) {
+            if (Kinds[i] != Register_Kind::Constant) continue;
+            const Token& token = Tape.Registers[i];
+            if (Tape.Text_Due[i] != 0) return false; // constants stand as their texts
+            Typed.Constant[i] = 1;
+            long double number = token.Number;
+            bool valid = token.Conversion == Token::Number_State::Valid;
+            if (token.Conversion == Token::Number_State::Unknown) valid = Text_To_Number(token.Text, Separator, number);
+            Constant_Number_Ok[i] = valid;
+            if (valid) Typed.Numbers[i] = number;
+            std::int32_t index = 0;
+            Constant_Index_Ok[i] = Text_To_Integer(token.Text, index);
+            Typed.Indexes[i] = index;
+            Typed.Truths[i] = token.Text == "T";
+        }
+        return true;
+    }
+
+    bool Translate() {
+        Typed.Steps.clear();
+        for (std::size_t s = 0; s < Tape.Steps.size(); ++s) {
+            const Tape_Step& step = Tape.Steps[s];
+            const int at = static_cast<int>(s);
+            Typed_Step typed;
+            typed.Target = step.Target;
+            typed.Slot = step.Slot;
+            for (int k = 0; k < 3; ++k) typed.Source[k] = step.Source[k];
+            switch (step.Operation) {
+            case Tape_Operation::Load_Integer: typed.Operation = Typed_Operation::Load_Integer; break;
+            case Tape_Operation::Load_Real: typed.Operation = Typed_Operation::Load_Real; break;
+            case Tape_Operation::Divide:
+            case Tape_Operation::Multiply:
+            case Tape_Operation::Add:
+            case Tape_Operation::Subtract:
+            case Tape_Operation::Compare_Numbers:
+                if (!Number_Read(step.Source[0], at) || !Number_Read(step.Source[1], at)) return false;
+                typed.Operation = step.Operation == Tape_Operation::Divide     ? Typed_Operation::Divide
+                                  : step.Operation == Tape_Operation::Multiply ? Typed_Operation::Multiply
+                                  : step.Operation == Tape_Operation::Add      ? Typed_Operation::Add
+                                  : step.Operation == Tape_Operation::Subtract ? Typed_Operation::Subtract
+                                                                               : Typed_Operation::Compare;
+                typed.How = static_cast<Comparison>(step.Detail);
+                break;
+            case Tape_Operation::And:
+            case Tape_Operation::Or:
+                if (!Truth_Read(step.Source[0], at) || !Truth_Read(step.Source[1], at)) return false;
+                typed.Operation = step.Operation == Tape_Operation::And ? Typed_Operation::And : Typed_Operation::Or;
+                break;
+            case Tape_Operation::Not:
+                if (!Truth_Read(step.Source[0], at)) return false;
+                typed.Operation = Typed_Operation::Not;
+                break;
+            case Tape_Operation::Call: {
+                // Only a function that reads nothing but the numbers of its
+                // number arguments, all of them numbers here.
+                if (!step.Entry || !step.Number_Texts_Unread || !step.Entry->Arguments || step.Count < 0 ||
+                    step.Count > 3)
+                    return false;
+                int k = 0;
+                for (; k < step.Count; ++k)
+                    if (!Is_Number_Kind(step.Entry->Arguments[k]) || !Number_Read(step.Source[k], at)) return false;
+                if (step.Entry->Arguments[k] != '\0') return false;
+                typed.Operation = Typed_Operation::Call;
+                typed.Entry = step.Entry;
+                typed.Count = step.Count;
+                break;
+            }
+            case Tape_Operation::Read_Element:
+            case Tape_Operation::Read_Element_2D: {
+                const bool two = step.Operation == Tape_Operation::Read_Element_2D;
+                if (!Index_Read(step.Source[0], at) || (two && !Index_Read(step.Source[1], at))) return false;
+                typed.Operation = two ? Typed_Operation::Read_Element_2D : Typed_Operation::Read_Element;
+                typed.Record_Kind = step.Detail;
+                break;
+            }
+            default: return false;
+            }
+            Typed.Steps.push_back(typed);
+        }
+        return true;
+    }
+};
+
+// One run, on the typed registers.
+class Typed_Run {
+  public:
+    Typed_Run(Run_State& run, Typed_Tape& typed)
+        : Run(run), Typed(typed), Numbers(typed.Numbers.data()), Due(typed.Due.data()),
+          Truths(typed.Truths.data()) {}
+
+    bool Run_Steps() {
+        for (const Typed_Step& step : Typed.Steps)
+            if (!Run_Step(step)) return false;
+        return true;
+    }
+
+  private:
+    // As the general tape sets a computed number: a whole number below
+    // 10^15 is its own text's value (either zero reads back as +0); any
+    // other is rounded through its text, and one whose text does not read
+    // back as a number is left to the general tape.
+    bool Put_Number(std::int32_t i, long double value) {
+        const auto r = static_cast<std::size_t>(i);
+        if (value == std::trunc(value) && std::fabs(value) < 1e15L) {
+            Numbers[r] = value == 0.0L ? 0.0L : value;
+            Due[r] = 2;
+            return true;
+        }
+        char text[Number_Text_Capacity];
+        const int length = Format_General(value, Run.Decimal_Separator, text);
+        const std::string_view written(text, static_cast<std::size_t>(length));
+        if (!Text_To_Number(written, Run.Decimal_Separator, Numbers[r])) return false;
+        Due[r] = 0;
+        if (i == Typed.Result) Typed.Result_Text.assign(written);
+        return true;
+    }
+
+    // The index the general tape reads from the register's text.
+    bool Index(std::int32_t i, std::int32_t& index) const {
+        const auto r = static_cast<std::size_t>(i);
+        switch (Due[r]) {
+        case 1: index = static_cast<std::int32_t>(Numbers[r]); return true; // an integer's own digits
+        case 2: {
+            char text[Number_Text_Capacity];
+            const int length = Format_General(Numbers[r], Run.Decimal_Separator, text);
+            return Text_To_Integer(std::string_view(text, static_cast<std::size_t>(length)), index);
+        }
+        default:
+            // A constant's index was read from its text once; a rounded
+            // number's text is never an integer.
+            index = Typed.Indexes[r];
+            return Typed.Constant[r] != 0;
+        }
+    }
+
+    bool Run_Step(const Typed_Step& step);
+    bool Call(const Typed_Step& step);
+    bool Read_Element(const Typed_Step& step);
+
+    Run_State& Run;
+    Typed_Tape& Typed;
+    long double* Numbers;
+    unsigned char* Due;
+    unsigned char* Truths;
+};
+
+bool Typed_Run::Run_Step(const Typed_Step& step) {
+    const auto t = static_cast<std::size_t>(step.Target);
+    const auto a = static_cast<std::size_t>(step.Source[0]);
+    const auto b = static_cast<std::size_t>(step.Source[1]);
+    switch (step.Operation) {
+    case Typed_Operation::Load_Integer:
+        Numbers[t] = Variable_Record(Run.Variables, step.Slot).Int_Value;
+        Due[t] = 1;
+        return true;
+    case Typed_Operation::Load_Real: return Put_Number(step.Target, Variable_Record(Run.Variables, step.Slot).Real_Value);
+    case Typed_Operation::Divide: return Put_Number(step.Target, Numbers[a] / Numbers[b]);
+    case Typed_Operation::Multiply: return Put_Number(step.Target, Numbers[a] * Numbers[b]);
+    case Typed_Operation::Add: return Put_Number(step.Target, Numbers[a] + Numbers[b]);
+    case Typed_Operation::Subtract: return Put_Number(step.Target, Numbers[a] - Numbers[b]);
+    case Typed_Operation::Compare: {
+        const double x = static_cast<double>(Numbers[a]), y = static_cast<double>(Numbers[b]);
+        bool result = false;
+        switch (step.How) {
+        case Comparison::Equal: result = x == y; break;
+        case Comparison::Less: result = x < y; break;
+        case Comparison::Greater: result = x > y; break;
+        case Comparison::Less_Or_Equal: result = x <= y; break;
+        case Comparison::Greater_Or_Equal: result = x >= y; break;
+        case Comparison::Different: result = x != y; break;
+        }
+        Truths[t] = result;
+        return true;
+    }
+    case Typed_Operation::And: Truths[t] = Truths[a] && Truths[b]; return true;
+    case Typed_Operation::Or: Truths[t] = Truths[a] || Truths[b]; return true;
+    case Typed_Operation::Not: Truths[t] = !Truths[a]; return true;
+    case Typed_Operation::Call: return Call(step);
+    case Typed_Operation::Read_Element:
+    case Typed_Operation::Read_Element_2D: return Read_Element(step);
+    }
+    return false;
+}
+
+bool Typed_Run::Call(const Typed_Step& step) {
+    // As the general tape calls a function that reads only its numbers: no
+    // texts, each number from its register.
+    const long double* numbers[3];
+    for (int k = 0; k < step.Count; ++k) numbers[k] = &Numbers[static_cast<std::size_t>(step.Source[k])];
+    Function_Result result;
+    try {
+        if (!Call_Function_On_Numbers(Run, *step.Entry, numbers, step.Count, result)) return false;
+    } catch (const Statement_Fault&) {
+        return false;
+    }
+    return Put_Number(step.Target, result.Number);
+}
+
+bool Typed_Run::Read_Element(const Typed_Step& step) {
+    const bool two = step.Operation == Typed_Operation::Read_Element_2D;
+    std::int32_t i = 0, j = 0;
+    if (!Index(step.Source[0], i) || (two && !Index(step.Source[1], j))) return false;
+    const Tableau_Variables& record = Variable_Record(Run.Variables, step.Slot);
+    if (record.Kind != step.Record_Kind) return false;
+    std::int32_t rows = 0, columns = 1;
+    switch (record.Kind) {
+    case Kind_Integer_Array: rows = record.Int_Size; break;
+    case Kind_Real_Array: rows = record.Real_Size; break;
+    case Kind_Integer_Array_2D: rows = record.Int_Size; columns = record.Int_Col_Size; break;
+    case Kind_Real_Array_2D: rows = record.Real_Size; columns = record.Real_Col_Size; break;
+    default: return false;
+    }
+    if (i < 0 || i >= rows || j < 0 || j >= columns) return false;
+    const std::size_t cell = static_cast<std::size_t>(i) * static_cast<std::size_t>(two ? columns : 1) +
+                             static_cast<std::size_t>(j);
+    const auto t = static_cast<std::size_t>(step.Target);
+    if (record.Kind == Kind_Integer_Array || record.Kind == Kind_Integer_Array_2D) {
+        if (cell >= record.Int_Cells.size()) return false;
+        Numbers[t] = record.Int_Cells[cell];
+        Due[t] = 1;
+        return true;
+    }
+    if (cell >= record.Real_Cells.size()) return false;
+    return Put_Number(step.Target, record.Real_Cells[cell]);
+}
+
+// A one-letter text over another is rewritten in place.
+void Put_One_Letter(std::string& text, char letter) {
+    if (text.size() == 1) text[0] = letter;
+    else text.assign(1, letter);
+}
+
+} // namespace
+
+void Make_Typed_Tape(const Expression_Tape& tape, char separator, Typed_Tape& typed) {
+    typed = Typed_Tape();
+    Typed_Builder builder{tape, separator, typed, {}, {}, {}, {}};
+    if (tape.Steps.empty() || !builder.Classify() || !builder.Translate()) {
+        typed = Typed_Tape();
+        return;
+    }
+    // The result is a register a step writes: a number or a truth.
+    if (!builder.Known(tape.Result)) {
+        typed = Typed_Tape();
+        return;
+    }
+    const auto result = static_cast<std::size_t>(tape.Result);
+    if (builder.Written_At[result] < 0) {
+        typed = Typed_Tape();
+        return;
+    }
+    typed.Result = tape.Result;
+    typed.Result_Type = tape.Result_Type;
+    typed.Result_Is_Truth = builder.Kinds[result] == Register_Kind::Truth;
+    typed.Result_Number_Unwritten = tape.Registers[result].Number;
+    typed.Usable = true;
+}
+
+bool Run_Typed_Tape(Run_State& run, Typed_Tape& typed, char entry_point) {
+    Typed_Run steps(run, typed);
+    if (!steps.Run_Steps()) return false;
+    // The result as the general tape leaves it: one entry with its type
+    // letter; a number the caller takes as such may owe its text.
+    Evaluator_State& state = run.Evaluator;
+    auto& values = state.Token_Values;
+    values.resize(1);
+    Expression_Token& entry = values[0];
+    const auto r = static_cast<std::size_t>(typed.Result);
+    state.Result_Separator = run.Decimal_Separator;
+    if (typed.Result_Is_Truth) {
+        Put_One_Letter(entry.Text, typed.Truths[r] ? 'T' : 'F');
+        entry.Number = typed.Result_Number_Unwritten;
+        entry.Conversion = Expression_Token::Number_State::Unknown;
+        state.Result_Text_Due = 0;
+    } else {
+        const unsigned char due = typed.Due[r];
+        const bool later = entry_point == 'N' && due != 0 && typed.Result_Type == 'N';
+        if (later) {
+            state.Result_Text_Due = due;
+        } else {
+            if (due != 0) Write_Due_Text(entry.Text, typed.Numbers[r], due, run.Decimal_Separator);
+            else entry.Text = typed.Result_Text;
+            state.Result_Text_Due = 0;
+        }
+        entry.Number = typed.Numbers[r];
+        entry.Conversion = Expression_Token::Number_State::Valid;
+    }
+    if (state.Token_Types.size() == 1) state.Token_Types[0] = typed.Result_Type;
+    else state.Token_Types.assign(1, typed.Result_Type);
+    state.Changed_Flag = false;
+    return true;
+}
+
+} // namespace kestrilon
