@@ -16,9 +16,9 @@
 namespace kestrilon {
 namespace {
 
-bool Evaluate_Index(Run_State& run, const std::string& text, int& index) {
+bool Evaluate_Index(Run_State& run, const std::string& text, int& index, Tape_Hint* hint = nullptr) {
     double value = 0;
-    if (!Numeric_Value(run, text, value)) {
+    if (!Numeric_Value(run, text, value, hint)) {
         Raise_Error(run, 29);
         return false;
     }
@@ -91,6 +91,92 @@ bool Assign_Element(Run_State& run, const std::string& target, const std::string
     return true;
 }
 
+// The bounds check of Check_Index and Check_Indexes, by the slot the name
+// was found at.
+bool Indexes_In_Bounds(const Run_State& run, int slot, bool two, int i, int j) {
+    const Tableau_Variables& record = Variable_Record(run.Variables, slot);
+    int rows = 0, columns = 0;
+    switch (record.Kind) {
+    case Kind_Integer_Array: rows = record.Int_Size; break;
+    case Kind_String_Array: rows = record.Str_Size; break;
+    case Kind_Real_Array: rows = record.Real_Size; break;
+    case Kind_Integer_Array_2D: rows = record.Int_Size, columns = record.Int_Col_Size; break;
+    case Kind_String_Array_2D: rows = record.Str_Size, columns = record.Str_Col_Size; break;
+    case Kind_Real_Array_2D: rows = record.Real_Size, columns = record.Real_Col_Size; break;
+    default: break;
+    }
+    const bool is_two = record.Kind >= Kind_Integer_Array_2D && record.Kind <= Kind_Real_Array_2D;
+    if (two != is_two) return false;
+    return i >= 0 && i < rows && (!two || (j >= 0 && j < columns));
+}
+
+// Assign_Element for a kept statement: the target is split and its array
+// looked up once, and found again only when variables were created or freed
+// or the SUB context changed; the same checks in the same order.
+bool Assign_Kept_Element(Run_State& run, const std::string& target, const std::string& value_text,
+                         Prepared_Assignment& kept) {
+    Prepared_Element& element = kept.Element;
+    if (!element.Made) {
+        const std::size_t open = target.find('(');
+        element.Valid_Shape = open != std::string::npos && Is_Valid_Variable_Name(target.substr(0, open));
+        if (element.Valid_Shape) {
+            element.Name = target.substr(0, open);
+            element.Indexes = target.substr(open + 1, target.size() - open - 2);
+            const std::size_t comma = Top_Level_Comma(element.Indexes);
+            element.Has_Comma = comma != std::string::npos;
+            if (element.Has_Comma) {
+                element.First = element.Indexes.substr(0, comma);
+                element.Second = element.Indexes.substr(comma + 1);
+            }
+        }
+        element.Made = true;
+    }
+    if (!element.Valid_Shape) {
+        Raise_Error(run, 27);
+        return true;
+    }
+    if (!element.Lookup_Made || !element.Context.Holds(run)) {
+        element.Found = Find_Variable(run, element.Name, element.Slot);
+        element.Kind = element.Found ? Variable_Kind(run, element.Name) : 0;
+        element.Context = Lookup_Context::Of(run);
+        element.Lookup_Made = true;
+    }
+    if (!element.Found) {
+        Raise_Error(run, 28);
+        return true;
+    }
+    if (element.Kind < 4) return false;
+    Variable_Reference reference;
+    reference.Name = element.Name;
+    reference.Slot = element.Slot;
+    reference.Kind = element.Kind;
+    const bool two = element.Kind > 6;
+    if (!two) {
+        if (!Evaluate_Index(run, element.Indexes, reference.Index_1, &element.Index_Tapes[0])) return true;
+    } else {
+        if (!element.Has_Comma) {
+            Raise_Error(run, 31);
+            return true;
+        }
+        if (!Evaluate_Index(run, element.First, reference.Index_1, &element.Index_Tapes[0]) ||
+            !Evaluate_Index(run, element.Second, reference.Index_2, &element.Index_Tapes[1]))
+            return true;
+    }
+    // An evaluation may have changed the variables: then the check finds the
+    // array by its name again, as without a kept lookup.
+    const bool in_bounds =
+        element.Context.Holds(run)
+            ? Indexes_In_Bounds(run, element.Slot, two, reference.Index_1, reference.Index_2)
+        : two ? Check_Indexes(run, element.Name, reference.Index_1, reference.Index_2)
+              : Check_Index(run, element.Name, reference.Index_1);
+    if (!in_bounds) {
+        Raise_Error(run, 30);
+        return true;
+    }
+    Assign_Value(run, reference, value_text, &kept.Value_Tape);
+    return true;
+}
+
 bool Same_Lookup_Context(const Prepared_Assignment& kept, const Run_State& run) {
     return kept.Lookup_Made && kept.Context.Holds(run);
 }
@@ -132,7 +218,8 @@ bool Assign_Simple(Run_State& run, const std::string& target, const std::string&
 // neither, before anything is done: the statement may be a label or a call.
 bool Assign(Run_State& run, const std::string& target, const std::string& value_text, Prepared_Assignment* kept) {
     if (!target.empty() && target.back() == ')')
-        return Assign_Element(run, target, value_text, kept ? &kept->Value_Tape : nullptr);
+        return kept && kept->Made ? Assign_Kept_Element(run, target, value_text, *kept)
+                                  : Assign_Element(run, target, value_text, kept ? &kept->Value_Tape : nullptr);
     const bool valid = kept && kept->Made ? kept->Valid_Name : Is_Valid_Variable_Name(target);
     return valid && Assign_Simple(run, target, value_text, kept);
 }

@@ -22,6 +22,23 @@ struct Prepared_Statement;
 // path must run the statement.
 using Kept_Runner = bool (*)(Run_State&, Prepared_Statement&);
 
+// An element target "NAME(i)" or "NAME(i, j)" split once: its name, index
+// texts, and the array's slot and kind for one lookup context.
+struct Prepared_Element {
+    bool Made = false;
+    bool Valid_Shape = false; // an opening parenthesis and a valid name
+    std::string Name;
+    std::string Indexes;      // between the parentheses (one index)
+    bool Has_Comma = false;
+    std::string First, Second; // split at the top-level comma (two indexes)
+    Tape_Hint Index_Tapes[2];
+    bool Lookup_Made = false;
+    bool Found = false;
+    int Slot = 0;
+    int Kind = 0;
+    Lookup_Context Context;
+};
+
 // The parts of an assignment "TARGET = value" as recognition splits them.
 struct Prepared_Assignment {
     bool Made = false;
@@ -37,6 +54,7 @@ struct Prepared_Assignment {
     int Slot = 0;
     int Kind = 0;
     Lookup_Context Context;
+    Prepared_Element Element;
 };
 
 struct Prepared_Statement {
