@@ -228,17 +228,7 @@ bool Tape_Run::Run_Step(const Tape_Step& step) {
     }
     case Tape_Operation::Compare_Numbers: {
         if (!Number(source[0], left) || !Number(source[1], right)) return false;
-        const double a = static_cast<double>(left), b = static_cast<double>(right);
-        bool result = false;
-        switch (static_cast<Comparison>(step.Detail)) {
-        case Comparison::Equal: result = a == b; break;
-        case Comparison::Less: result = a < b; break;
-        case Comparison::Greater: result = a > b; break;
-        case Comparison::Less_Or_Equal: result = a <= b; break;
-        case Comparison::Greater_Or_Equal: result = a >= b; break;
-        case Comparison::Different: result = a != b; break;
-        }
-        Put_Truth(step.Target, result);
+        Put_Truth(step.Target, Compare_Numbers(static_cast<Comparison>(step.Detail), left, right));
         return true;
     }
     case Tape_Operation::Compare_Texts: {

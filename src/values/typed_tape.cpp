@@ -269,20 +269,7 @@ bool Typed_Run::Run_Step(const Typed_Step& step) {
     case Typed_Operation::Multiply: return Put_Number(step.Target, Numbers[a] * Numbers[b]);
     case Typed_Operation::Add: return Put_Number(step.Target, Numbers[a] + Numbers[b]);
     case Typed_Operation::Subtract: return Put_Number(step.Target, Numbers[a] - Numbers[b]);
-    case Typed_Operation::Compare: {
-        const double x = static_cast<double>(Numbers[a]), y = static_cast<double>(Numbers[b]);
-        bool result = false;
-        switch (step.How) {
-        case Comparison::Equal: result = x == y; break;
-        case Comparison::Less: result = x < y; break;
-        case Comparison::Greater: result = x > y; break;
-        case Comparison::Less_Or_Equal: result = x <= y; break;
-        case Comparison::Greater_Or_Equal: result = x >= y; break;
-        case Comparison::Different: result = x != y; break;
-        }
-        Truths[t] = result;
-        return true;
-    }
+    case Typed_Operation::Compare: Truths[t] = Compare_Numbers(step.How, Numbers[a], Numbers[b]); return true;
     case Typed_Operation::And: Truths[t] = Truths[a] && Truths[b]; return true;
     case Typed_Operation::Or: Truths[t] = Truths[a] || Truths[b]; return true;
     case Typed_Operation::Not: Truths[t] = !Truths[a]; return true;

@@ -23,6 +23,20 @@ struct Expression_Tape;
 // Comparison operators, as the rules read them.
 enum class Comparison : unsigned char { Equal, Less, Greater, Less_Or_Equal, Greater_Or_Equal, Different };
 
+// A comparison of two numbers as the rules make it: as doubles.
+inline bool Compare_Numbers(Comparison how, long double left, long double right) {
+    const double a = static_cast<double>(left), b = static_cast<double>(right);
+    switch (how) {
+    case Comparison::Equal: return a == b;
+    case Comparison::Less: return a < b;
+    case Comparison::Greater: return a > b;
+    case Comparison::Less_Or_Equal: return a <= b;
+    case Comparison::Greater_Or_Equal: return a >= b;
+    case Comparison::Different: return a != b;
+    }
+    return false;
+}
+
 enum class Typed_Operation : unsigned char {
     Load_Integer,
     Load_Real,
