@@ -100,9 +100,18 @@ bool Indexes_In_Bounds(const Run_State& run, int slot, bool two, int i, int j) {
     case Kind_Integer_Array: rows = record.Int_Size; break;
     case Kind_String_Array: rows = record.Str_Size; break;
     case Kind_Real_Array: rows = record.Real_Size; break;
-    case Kind_Integer_Array_2D: rows = record.Int_Size, columns = record.Int_Col_Size; break;
-    case Kind_String_Array_2D: rows = record.Str_Size, columns = record.Str_Col_Size; break;
-    case Kind_Real_Array_2D: rows = record.Real_Size, columns = record.Real_Col_Size; break;
+    case Kind_Integer_Array_2D:
+        rows = record.Int_Size;
+        columns = record.Int_Col_Size;
+        break;
+    case Kind_String_Array_2D:
+        rows = record.Str_Size;
+        columns = record.Str_Col_Size;
+        break;
+    case Kind_Real_Array_2D:
+        rows = record.Real_Size;
+        columns = record.Real_Col_Size;
+        break;
     default: break;
     }
     const bool is_two = record.Kind >= Kind_Integer_Array_2D && record.Kind <= Kind_Real_Array_2D;
