@@ -16,7 +16,7 @@
 namespace kestrilon {
 namespace {
 
-bool Evaluate_Index(Run_State& run, const std::string& text, int& index, Tape_Hint* hint = nullptr) {
+bool Evaluate_Index(Run_State& run, const std::string& text, int& index, Tape_Hint* hint) {
     double value = 0;
     if (!Numeric_Value(run, text, value, hint)) {
         Raise_Error(run, 29);
@@ -46,110 +46,42 @@ void Assign_Value(Run_State& run, const Variable_Reference& target, const std::s
     Store_Number(run, target, value);
 }
 
-// "NAME(i) = v" or "NAME(i, j) = v". False when the variable is not an array:
-// recognition then goes on with the other shapes.
-bool Assign_Element(Run_State& run, const std::string& target, const std::string& value_text, Tape_Hint* hint) {
+// Splits an element target "NAME(i)" or "NAME(i, j)": its name and index
+// texts, when it has an opening parenthesis and a valid name.
+void Split_Element_Target(const std::string& target, Prepared_Element& element) {
     const std::size_t open = target.find('(');
-    if (open == std::string::npos) {
-        Raise_Error(run, 27);
-        return true;
-    }
-    Variable_Reference reference;
-    reference.Name = target.substr(0, open);
-    if (!Is_Valid_Variable_Name(reference.Name)) {
-        Raise_Error(run, 27);
-        return true;
-    }
-    if (!Find_Variable(run, reference.Name, reference.Slot)) {
-        Raise_Error(run, 28);
-        return true;
-    }
-    reference.Kind = Variable_Kind(run, reference.Name);
-    if (reference.Kind < 4) return false;
-    const std::string indexes = target.substr(open + 1, target.size() - open - 2);
-    if (reference.Kind <= 6) {
-        if (!Evaluate_Index(run, indexes, reference.Index_1)) return true;
-        if (!Check_Index(run, reference.Name, reference.Index_1)) {
-            Raise_Error(run, 30);
-            return true;
-        }
-    } else {
-        const std::size_t comma = Top_Level_Comma(indexes);
-        if (comma == std::string::npos) {
-            Raise_Error(run, 31);
-            return true;
-        }
-        const std::string first = indexes.substr(0, comma), second = indexes.substr(comma + 1);
-        if (!Evaluate_Index(run, first, reference.Index_1) || !Evaluate_Index(run, second, reference.Index_2))
-            return true;
-        if (!Check_Indexes(run, reference.Name, reference.Index_1, reference.Index_2)) {
-            Raise_Error(run, 30);
-            return true;
+    element.Valid_Shape = open != std::string::npos && Is_Valid_Variable_Name(target.substr(0, open));
+    if (element.Valid_Shape) {
+        element.Name = target.substr(0, open);
+        element.Indexes = target.substr(open + 1, target.size() - open - 2);
+        const std::size_t comma = Top_Level_Comma(element.Indexes);
+        element.Has_Comma = comma != std::string::npos;
+        if (element.Has_Comma) {
+            element.First = element.Indexes.substr(0, comma);
+            element.Second = element.Indexes.substr(comma + 1);
         }
     }
-    Assign_Value(run, reference, value_text, hint);
-    return true;
+    element.Made = true;
 }
 
-// The bounds check of Check_Index and Check_Indexes, by the slot the name
-// was found at.
-bool Indexes_In_Bounds(const Run_State& run, int slot, bool two, int i, int j) {
-    const Tableau_Variables& record = Variable_Record(run.Variables, slot);
-    int rows = 0, columns = 0;
-    switch (record.Kind) {
-    case Kind_Integer_Array: rows = record.Int_Size; break;
-    case Kind_String_Array: rows = record.Str_Size; break;
-    case Kind_Real_Array: rows = record.Real_Size; break;
-    case Kind_Integer_Array_2D:
-        rows = record.Int_Size;
-        columns = record.Int_Col_Size;
-        break;
-    case Kind_String_Array_2D:
-        rows = record.Str_Size;
-        columns = record.Str_Col_Size;
-        break;
-    case Kind_Real_Array_2D:
-        rows = record.Real_Size;
-        columns = record.Real_Col_Size;
-        break;
-    default: break;
-    }
-    const bool is_two = record.Kind >= Kind_Integer_Array_2D && record.Kind <= Kind_Real_Array_2D;
-    if (two != is_two) return false;
-    return i >= 0 && i < rows && (!two || (j >= 0 && j < columns));
+// The array's slot and kind, found again only when variables were created
+// or freed or the SUB context changed since the last lookup.
+void Look_Up_Element(Run_State& run, Prepared_Element& element) {
+    if (element.Lookup_Made && element.Context.Holds(run)) return;
+    element.Found = Find_Variable(run, element.Name, element.Slot);
+    element.Kind = element.Found ? Variable_Kind(run, element.Name) : 0;
+    element.Context = Lookup_Context::Of(run);
+    element.Lookup_Made = true;
 }
 
-// Assign_Element for a kept statement: the target is split and its array
-// looked up once, and found again only when variables were created or freed
-// or the SUB context changed; the same checks in the same order.
-bool Assign_Kept_Element(Run_State& run, const std::string& target, const std::string& value_text,
-                         Prepared_Assignment& kept) {
-    Prepared_Element& element = kept.Element;
-    if (!element.Made) {
-        const std::size_t open = target.find('(');
-        element.Valid_Shape = open != std::string::npos && Is_Valid_Variable_Name(target.substr(0, open));
-        if (element.Valid_Shape) {
-            element.Name = target.substr(0, open);
-            element.Indexes = target.substr(open + 1, target.size() - open - 2);
-            const std::size_t comma = Top_Level_Comma(element.Indexes);
-            element.Has_Comma = comma != std::string::npos;
-            if (element.Has_Comma) {
-                element.First = element.Indexes.substr(0, comma);
-                element.Second = element.Indexes.substr(comma + 1);
-            }
-        }
-        element.Made = true;
-    }
+// "NAME(i) = v" or "NAME(i, j) = v" on a split target. False when the
+// variable is not an array: recognition then goes on with the other shapes.
+bool Assign_Element(Run_State& run, Prepared_Element& element, const std::string& value_text, Tape_Hint* hint) {
     if (!element.Valid_Shape) {
         Raise_Error(run, 27);
         return true;
     }
-    if (!element.Lookup_Made || !element.Context.Holds(run)) {
-        element.Found = Find_Variable(run, element.Name, element.Slot);
-        element.Kind = element.Found ? Variable_Kind(run, element.Name) : 0;
-        element.Context = Lookup_Context::Of(run);
-        element.Lookup_Made = true;
-    }
+    Look_Up_Element(run, element);
     if (!element.Found) {
         Raise_Error(run, 28);
         return true;
@@ -171,19 +103,38 @@ bool Assign_Kept_Element(Run_State& run, const std::string& target, const std::s
             !Evaluate_Index(run, element.Second, reference.Index_2, &element.Index_Tapes[1]))
             return true;
     }
-    // An evaluation may have changed the variables: then the check finds the
-    // array by its name again, as without a kept lookup.
-    const bool in_bounds =
-        element.Context.Holds(run)
-            ? Indexes_In_Bounds(run, element.Slot, two, reference.Index_1, reference.Index_2)
-        : two ? Check_Indexes(run, element.Name, reference.Index_1, reference.Index_2)
-              : Check_Index(run, element.Name, reference.Index_1);
+    // The array is checked where it is now: an evaluation that created or
+    // freed variables sends the check back to the name.
+    bool in_bounds = false;
+    if (element.Context.Holds(run)) {
+        const Tableau_Variables& record = Variable_Record(run.Variables, element.Slot);
+        in_bounds = two ? Indexes_In_Bounds(record, reference.Index_1, reference.Index_2)
+                        : Index_In_Bounds(record, reference.Index_1);
+    } else {
+        in_bounds = two ? Check_Indexes(run, element.Name, reference.Index_1, reference.Index_2)
+                        : Check_Index(run, element.Name, reference.Index_1);
+    }
     if (!in_bounds) {
         Raise_Error(run, 30);
         return true;
     }
-    Assign_Value(run, reference, value_text, &kept.Value_Tape);
+    Assign_Value(run, reference, value_text, hint);
     return true;
+}
+
+// An element target of a statement that is not kept: split for this run only.
+bool Assign_Element(Run_State& run, const std::string& target, const std::string& value_text, Tape_Hint* hint) {
+    Prepared_Element element;
+    Split_Element_Target(target, element);
+    return Assign_Element(run, element, value_text, hint);
+}
+
+// An element target of a kept statement: split once, its array looked up
+// once per lookup context.
+bool Assign_Kept_Element(Run_State& run, const std::string& target, const std::string& value_text,
+                         Prepared_Assignment& kept) {
+    if (!kept.Element.Made) Split_Element_Target(target, kept.Element);
+    return Assign_Element(run, kept.Element, value_text, &kept.Value_Tape);
 }
 
 bool Same_Lookup_Context(const Prepared_Assignment& kept, const Run_State& run) {

@@ -42,8 +42,6 @@ struct Drawing_Surface {
     int Text_Width(const std::string& text) const;
     // Fills the whole image with the background colour.
     void Clear();
-    // Forgets the texts not drawn yet (the surface is about to be replaced).
-    void Discard_Pending_Texts() { Pending_Texts.clear(); }
     // Forgets the image and what waits to be drawn on it: no image at all.
     void Discard_Image();
     // True when the image is all of one colour and not made yet: a painter

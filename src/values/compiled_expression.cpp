@@ -68,13 +68,6 @@ void Take_Context(Compiled_Expression& entry, const Run_State& run) {
     entry.Separator = run.Decimal_Separator;
 }
 
-// A one-letter text (a truth) over another is rewritten in place: a
-// register and the result entry hold one from run to run.
-inline void Assign_Text(std::string& to, std::string_view from) {
-    if (from.size() == 1 && to.size() == 1) to[0] = from[0];
-    else to.assign(from);
-}
-
 std::string Stored_Key(char entry_point, std::string_view text) {
     std::string key(1, entry_point);
     key.append(text);

@@ -166,6 +166,13 @@ struct Expression_Cache {
     }
 };
 
+// A one-letter text (a truth) over another is rewritten in place: a
+// register and the result entry hold one from run to run.
+inline void Assign_Text(std::string& to, std::string_view from) {
+    if (from.size() == 1 && to.size() == 1) to[0] = from[0];
+    else to.assign(from);
+}
+
 // Writes the text a number is owed: due 1 its digits as an integer, 2 its
 // general format; 0 nothing (the text stands).
 void Write_Due_Text(std::string& text, long double number, unsigned char due, char separator);

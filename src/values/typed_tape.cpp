@@ -41,27 +41,18 @@ struct Typed_Builder {
 
     bool Known(std::int32_t r) const { return r >= 0 && static_cast<std::size_t>(r) < Kinds.size(); }
 
-    // Whether register r, read by step at, holds a number there.
-    bool Number_Read(std::int32_t r, int at) const {
+    // Whether register r, read by the step at, holds there what the step
+    // reads: a value of the kind written by an earlier step, or a constant
+    // that reads as one (constant_ok; null: every constant does).
+    bool Reads(std::int32_t r, int at, Register_Kind kind, const std::vector<unsigned char>* constant_ok) const {
         if (!Known(r)) return false;
         const auto i = static_cast<std::size_t>(r);
-        if (Kinds[i] == Register_Kind::Constant) return Constant_Number_Ok[i] != 0;
-        return Kinds[i] == Register_Kind::Number && Written_At[i] < at;
+        if (Kinds[i] == Register_Kind::Constant) return !constant_ok || (*constant_ok)[i] != 0;
+        return Kinds[i] == kind && Written_At[i] < at;
     }
-
-    bool Truth_Read(std::int32_t r, int at) const {
-        if (!Known(r)) return false;
-        const auto i = static_cast<std::size_t>(r);
-        if (Kinds[i] == Register_Kind::Constant) return true; // its truth is its text's, fixed
-        return Kinds[i] == Register_Kind::Truth && Written_At[i] < at;
-    }
-
-    bool Index_Read(std::int32_t r, int at) const {
-        if (!Known(r)) return false;
-        const auto i = static_cast<std::size_t>(r);
-        if (Kinds[i] == Register_Kind::Constant) return Constant_Index_Ok[i] != 0;
-        return Kinds[i] == Register_Kind::Number && Written_At[i] < at;
-    }
+    bool Number_Read(std::int32_t r, int at) const { return Reads(r, at, Register_Kind::Number, &Constant_Number_Ok); }
+    bool Truth_Read(std::int32_t r, int at) const { return Reads(r, at, Register_Kind::Truth, nullptr); }
+    bool Index_Read(std::int32_t r, int at) const { return Reads(r, at, Register_Kind::Number, &Constant_Index_Ok); }
 
     static Register_Kind Written_Kind(const Tape_Step& step) {
         switch (step.Operation) {
@@ -322,31 +313,19 @@ bool Typed_Run::Read_Element(const Typed_Step& step) {
     return Put_Number(step.Target, record.Real_Cells[cell]);
 }
 
-// A one-letter text over another is rewritten in place.
-void Put_One_Letter(std::string& text, char letter) {
-    if (text.size() == 1) text[0] = letter;
-    else text.assign(1, letter);
-}
-
 } // namespace
 
 void Make_Typed_Tape(const Expression_Tape& tape, char separator, Typed_Tape& typed) {
     typed = Typed_Tape();
     Typed_Builder builder{tape, separator, typed, {}, {}, {}, {}};
-    if (tape.Steps.empty() || !builder.Classify() || !builder.Translate()) {
-        typed = Typed_Tape();
-        return;
-    }
     // The result is a register a step writes: a number or a truth.
-    if (!builder.Known(tape.Result)) {
+    const bool made = !tape.Steps.empty() && builder.Classify() && builder.Translate() &&
+                      builder.Known(tape.Result) && builder.Written_At[static_cast<std::size_t>(tape.Result)] >= 0;
+    if (!made) {
         typed = Typed_Tape();
         return;
     }
     const auto result = static_cast<std::size_t>(tape.Result);
-    if (builder.Written_At[result] < 0) {
-        typed = Typed_Tape();
-        return;
-    }
     typed.Result = tape.Result;
     typed.Result_Type = tape.Result_Type;
     typed.Result_Is_Truth = builder.Kinds[result] == Register_Kind::Truth;
@@ -366,7 +345,7 @@ bool Run_Typed_Tape(Run_State& run, Typed_Tape& typed, char entry_point) {
     const auto r = static_cast<std::size_t>(typed.Result);
     state.Result_Separator = run.Decimal_Separator;
     if (typed.Result_Is_Truth) {
-        Put_One_Letter(entry.Text, typed.Truths[r] ? 'T' : 'F');
+        Assign_Text(entry.Text, typed.Truths[r] ? "T" : "F");
         entry.Number = typed.Result_Number_Unwritten;
         entry.Conversion = Expression_Token::Number_State::Unknown;
         state.Result_Text_Due = 0;

@@ -226,31 +226,37 @@ int Variable_Kind(Run_State& run, std::string_view name) {
     return record ? record->Kind : 0;
 }
 
-bool Check_Index(Run_State& run, std::string_view name, int i) {
-    const Tableau_Variables* record = Found_Record(run, name);
-    if (!record) return false;
+bool Index_In_Bounds(const Tableau_Variables& record, int i) {
     int bound = 0;
-    switch (record->Kind) {
-    case Kind_Integer_Array: bound = record->Int_Size - 1; break;
-    case Kind_String_Array: bound = record->Str_Size - 1; break;
-    case Kind_Real_Array: bound = record->Real_Size - 1; break;
+    switch (record.Kind) {
+    case Kind_Integer_Array: bound = record.Int_Size - 1; break;
+    case Kind_String_Array: bound = record.Str_Size - 1; break;
+    case Kind_Real_Array: bound = record.Real_Size - 1; break;
     default: break;
     }
     return i >= 0 && i <= bound;
 }
 
-bool Check_Indexes(Run_State& run, std::string_view name, int i, int j) {
-    const Tableau_Variables* record = Found_Record(run, name);
-    if (!record) return false;
+bool Indexes_In_Bounds(const Tableau_Variables& record, int i, int j) {
     int bound1 = 0;
     int bound2 = 0;
-    switch (record->Kind) {
-    case Kind_Integer_Array_2D: bound1 = record->Int_Size - 1; bound2 = record->Int_Col_Size - 1; break;
-    case Kind_String_Array_2D: bound1 = record->Str_Size - 1; bound2 = record->Str_Col_Size - 1; break;
-    case Kind_Real_Array_2D: bound1 = record->Real_Size - 1; bound2 = record->Real_Col_Size - 1; break;
+    switch (record.Kind) {
+    case Kind_Integer_Array_2D: bound1 = record.Int_Size - 1; bound2 = record.Int_Col_Size - 1; break;
+    case Kind_String_Array_2D: bound1 = record.Str_Size - 1; bound2 = record.Str_Col_Size - 1; break;
+    case Kind_Real_Array_2D: bound1 = record.Real_Size - 1; bound2 = record.Real_Col_Size - 1; break;
     default: break;
     }
     return i >= 0 && i <= bound1 && j >= 0 && j <= bound2;
+}
+
+bool Check_Index(Run_State& run, std::string_view name, int i) {
+    const Tableau_Variables* record = Found_Record(run, name);
+    return record && Index_In_Bounds(*record, i);
+}
+
+bool Check_Indexes(Run_State& run, std::string_view name, int i, int j) {
+    const Tableau_Variables* record = Found_Record(run, name);
+    return record && Indexes_In_Bounds(*record, i, j);
 }
 
 std::int32_t Read_Integer(Run_State& run, std::string_view name) {

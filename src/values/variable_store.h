@@ -32,6 +32,9 @@ int Variable_Kind(Run_State& run, std::string_view name);                   // l
 // bounds 0 and 0.
 bool Check_Index(Run_State& run, std::string_view name, int i);
 bool Check_Indexes(Run_State& run, std::string_view name, int i, int j);
+// The same checks on the array's record itself.
+bool Index_In_Bounds(const Tableau_Variables& record, int i);
+bool Indexes_In_Bounds(const Tableau_Variables& record, int i, int j);
 
 // Reads give 0 / empty for a name that is not found. Read_String and
 // Read_Real answer the system variables first.
