@@ -15,6 +15,12 @@ namespace {
 // ended, is taken as stuck (a sink that never starts): PLAY_WAIT gives up.
 constexpr qint64 Stall_Limit_Ms = 5000;
 
+// A pipeline told to play again just as it reaches its end can stay stuck
+// part-way with the sound server's output, for good; a new one plays. A
+// fresh pipeline can be still for over a second while its output starts,
+// so this is well above that.
+constexpr qint64 Renew_After_Ms = 2500;
+
 bool Readable_Regular_File(const std::string& path) {
     struct stat info {};
     return !path.empty() && stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && access(path.c_str(), R_OK) == 0;
@@ -28,13 +34,16 @@ Sound_Player::~Sound_Player() = default;
 
 bool Sound_Player::Open(const std::string& path) {
     if (!Readable_Regular_File(path)) return false;
-    if (!Playback) {
-        if (Media_Module* media = Media()) Playback = media->New_Sound();
-    }
+    Path = path;
+    if (!Playback) Renew_Playback();
     // Without the media module the file is still taken: PLAY then says
     // that nothing can be played.
     if (Playback) Playback->Set_Source(path);
     return true;
+}
+
+void Sound_Player::Renew_Playback() {
+    if (Media_Module* media = Media()) Playback = media->New_Sound();
 }
 
 bool Sound_Player::Playable() const { return Playback && Playback->Playable(); }
@@ -50,6 +59,7 @@ bool Sound_Player::Play_And_Wait(Run_State& run) {
     QElapsedTimer still;
     still.start();
     long long last_position = Playback->Progress().Position;
+    bool renewed = false, replay_refused = false;
     const bool ended = Wait_With_Events(run, [&] {
         const Sound_Progress progress = Playback->Progress();
         if (progress.Ended || progress.Failed || progress.Stopped) return true;
@@ -57,9 +67,19 @@ bool Sound_Player::Play_And_Wait(Run_State& run) {
             last_position = progress.Position;
             still.restart();
         }
+        if (!renewed && still.elapsed() > Renew_After_Ms) {
+            // Once: the same file from its start on a new pipeline.
+            renewed = true;
+            Renew_Playback();
+            Playback->Set_Source(Path);
+            if (!Play()) return replay_refused = true;
+            last_position = Playback->Progress().Position;
+            still.restart();
+        }
         return still.elapsed() > Stall_Limit_Ms;
     });
     if (!ended) return true; // the interpreter is ending; the wait was cut short
+    if (replay_refused) return false;
     const Sound_Progress progress = Playback->Progress();
     if (progress.Failed) return false;
     if (progress.Ended || progress.Stopped) return true;

@@ -31,6 +31,8 @@ class Sound_Player : public QObject {
 
   private:
     bool Playable() const;
+    void Renew_Playback();
+    std::string Path;
     std::unique_ptr<Sound_Playback> Playback;
 };
 

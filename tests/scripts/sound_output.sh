@@ -2,7 +2,8 @@
 # Sound, beeps and MIDI end and report the same way with no audio server at
 # all and with one (a PulseAudio null sink started here, when PulseAudio is
 # installed): the program runs to its end within the time limit, with
-# nothing on standard error.
+# nothing on standard error. The loop plays a sound again just as it ends,
+# which can leave a pipeline stuck with the sound server.
 set -u
 build=$1
 k="$build/kestrilon"
@@ -34,6 +35,12 @@ MIDI_ON
 MIDI_INSTRUMENT 12
 MIDI_PLAY 60, 10
 MIDI_OFF
+DIM D
+FOR D = 460 TO 520 STEP 10
+PLAY 1
+PAUSE D
+PLAY_WAIT 1
+NEXT D
 PRINT "done"
 BAS
 
