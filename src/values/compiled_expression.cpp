@@ -377,6 +377,15 @@ bool Run_Compiled_Expression(Run_State& run, char entry_point, std::string_view 
     return true;
 }
 
+Typed_Tape* Hinted_Typed_Tape(Run_State& run, const Tape_Hint* hint, char entry_point) {
+    const Evaluator_State& state = run.Evaluator;
+    if (!hint || !hint->Entry || state.Literal_Only || state.Typed_Tapes_Off) return nullptr;
+    if (hint->Cache_Identity != state.Compiled.Identity || hint->Entry_Point != entry_point) return nullptr;
+    Compiled_Expression& found = *hint->Entry;
+    if (!found.Made || !found.Typed.Usable || !Same_Context(found, run)) return nullptr;
+    return &found.Typed;
+}
+
 Expression_Recording::Expression_Recording(Run_State& run, char entry_point, std::string_view text) : Run(run) {
     Evaluator_State& state = run.Evaluator;
     if (state.Literal_Only) return;

@@ -186,6 +186,11 @@ struct Expression_Recorder;
 // could not decide; the caller evaluates on the rules (and may record).
 bool Run_Compiled_Expression(Run_State& run, char entry_point, std::string_view text, Tape_Hint* hint = nullptr);
 
+// The typed tape a statement's hint leads to, when it may run here in place
+// of the evaluation by entry_point: made for this lookup context and decimal
+// mark, with the tapes on. Null otherwise.
+Typed_Tape* Hinted_Typed_Tape(Run_State& run, const Tape_Hint* hint, char entry_point);
+
 // Watches the rules' reduction of text, when a tape may be made for it, and
 // keeps the tape when the reduction succeeds (Keep). The scope ends the
 // watching whatever happens.

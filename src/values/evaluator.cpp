@@ -5,6 +5,7 @@
 #include "values/evaluator_messages.h"
 #include "values/expression_rules.h"
 #include "values/number_text.h"
+#include "values/typed_tape.h"
 #include "values/text_basics.h"
 #include "values/variable_store.h"
 
@@ -23,6 +24,9 @@ std::size_t Entry_Count(const Run_State& run) { return run.Evaluator.Token_Value
 } // namespace
 
 double Evaluate_Numeric(Run_State& run, std::string_view text, Tape_Hint* hint) {
+    double value = 0;
+    if (Typed_Tape* typed = Hinted_Typed_Tape(run, hint, 'N'); typed && Run_Typed_Numeric(run, *typed, value))
+        return value;
     run.Expression_Error = false;
     run.Evaluator.Result_Text_Due = 0;
     text = Trim_View(text);
@@ -69,6 +73,9 @@ std::string Evaluate_String(Run_State& run, std::string_view text, Tape_Hint* hi
 }
 
 bool Evaluate_Logical(Run_State& run, std::string_view text, Tape_Hint* hint) {
+    bool value = false;
+    if (Typed_Tape* typed = Hinted_Typed_Tape(run, hint, 'L'); typed && Run_Typed_Logical(run, *typed, value))
+        return value;
     run.Expression_Error = false;
     run.Evaluator.Result_Text_Due = 0;
     if (!Run_Compiled_Expression(run, 'L', text, hint)) {

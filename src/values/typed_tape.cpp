@@ -333,11 +333,11 @@ void Make_Typed_Tape(const Expression_Tape& tape, char separator, Typed_Tape& ty
     typed.Usable = true;
 }
 
-bool Run_Typed_Tape(Run_State& run, Typed_Tape& typed, char entry_point) {
-    Typed_Run steps(run, typed);
-    if (!steps.Run_Steps()) return false;
-    // The result as the general tape leaves it: one entry with its type
-    // letter; a number the caller takes as such may owe its text.
+namespace {
+
+// The result as the general tape leaves it: one entry with its type letter;
+// a number the caller takes as such may owe its text.
+void Leave_Result(Run_State& run, Typed_Tape& typed, char entry_point) {
     Evaluator_State& state = run.Evaluator;
     auto& values = state.Token_Values;
     values.resize(1);
@@ -365,6 +365,33 @@ bool Run_Typed_Tape(Run_State& run, Typed_Tape& typed, char entry_point) {
     if (state.Token_Types.size() == 1) state.Token_Types[0] = typed.Result_Type;
     else state.Token_Types.assign(1, typed.Result_Type);
     state.Changed_Flag = false;
+}
+
+} // namespace
+
+bool Run_Typed_Tape(Run_State& run, Typed_Tape& typed, char entry_point) {
+    Typed_Run steps(run, typed);
+    if (!steps.Run_Steps()) return false;
+    Leave_Result(run, typed, entry_point);
+    return true;
+}
+
+bool Run_Typed_Numeric(Run_State& run, Typed_Tape& typed, double& value) {
+    // A truth reads as no number, and a result typed otherwise is read from
+    // its text: both are the plain evaluation's to decide.
+    if (typed.Result_Is_Truth || typed.Result_Type != 'N') return false;
+    if (!Run_Typed_Tape(run, typed, 'N')) return false;
+    run.Expression_Error = false;
+    value = static_cast<double>(typed.Numbers[static_cast<std::size_t>(typed.Result)]);
+    return true;
+}
+
+bool Run_Typed_Logical(Run_State& run, Typed_Tape& typed, bool& value) {
+    // A number's text is no truth: the plain evaluation reports it.
+    if (!typed.Result_Is_Truth) return false;
+    if (!Run_Typed_Tape(run, typed, 'L')) return false;
+    run.Expression_Error = false;
+    value = typed.Truths[static_cast<std::size_t>(typed.Result)] != 0;
     return true;
 }
 
