@@ -11,6 +11,8 @@
 #include "statements/real_to_integer.h"
 #include "statements/statement_values.h"
 #include "statements/sub_calls.h"
+#include "values/compiled_expression.h"
+#include "values/typed_tape.h"
 #include "values/variable_store.h"
 
 namespace kestrilon {
@@ -184,12 +186,27 @@ bool Assign(Run_State& run, const std::string& target, const std::string& value_
     return valid && Assign_Simple(run, target, value_text, kept);
 }
 
+// A simple number variable found for this lookup context, given a value
+// whose typed tape runs: stored as Assign_Value stores it, without the
+// reference and the evaluator's text entry in between. False, with nothing
+// done, where the plain assignment must run.
+bool Assign_Typed_Number(Run_State& run, Prepared_Assignment& kept) {
+    if (!kept.Valid_Name || !kept.Found || (kept.Kind != 1 && kept.Kind != 3) || !Same_Lookup_Context(kept, run))
+        return false;
+    Typed_Tape* typed = Hinted_Typed_Tape(run, &kept.Value_Tape, 'N');
+    double value = 0;
+    if (!typed || !Run_Typed_Numeric(run, *typed, value)) return false;
+    if (kept.Kind == 1) Write_Integer(run, kept.Slot, Real_To_Integer(value));
+    else Write_Real(run, kept.Slot, value);
+    return true;
+}
+
 } // namespace
 
 bool Run_Kept_Assignment(Run_State& run, Prepared_Statement& kept) {
     Prepared_Assignment& assignment = kept.Assignment;
-    return assignment.Made && assignment.Has_Equal &&
-           Assign(run, assignment.Target, assignment.Value_Text, &assignment);
+    if (!assignment.Made || !assignment.Has_Equal) return false;
+    return Assign_Typed_Number(run, assignment) || Assign(run, assignment.Target, assignment.Value_Text, &assignment);
 }
 
 void Execute_Without_Keyword(Run_State& run) {
