@@ -37,7 +37,7 @@ void Assign_Value(Run_State& run, const Variable_Reference& target, const std::s
             Raise_Error(run, 52);
             return;
         }
-        Store_Text(run, target, text);
+        Store_Text(run, target, std::move(text));
         return;
     }
     double value = 0;

@@ -1,5 +1,7 @@
 #include "statements/statement_values.h"
 
+#include <utility>
+
 #include "host/run_state.h"
 #include "host/statement_fault.h"
 #include "statements/real_to_integer.h"
@@ -55,11 +57,11 @@ void Store_Number(Run_State& run, const Variable_Reference& target, double value
     }
 }
 
-void Store_Text(Run_State& run, const Variable_Reference& target, const std::string& value) {
+void Store_Text(Run_State& run, const Variable_Reference& target, std::string value) {
     switch (target.Kind) {
-    case 2: Write_String(run, target.Slot, value); break;
-    case 5: Write_String_Element(run, target.Slot, target.Index_1, value); break;
-    case 8: Write_String_Element_2D(run, target.Slot, target.Index_1, target.Index_2, value); break;
+    case 2: Write_String(run, target.Slot, std::move(value)); break;
+    case 5: Write_String_Element(run, target.Slot, target.Index_1, std::move(value)); break;
+    case 8: Write_String_Element_2D(run, target.Slot, target.Index_1, target.Index_2, std::move(value)); break;
     default: break;
     }
 }

@@ -25,7 +25,8 @@ bool Resolve_Variable(Run_State& run, std::string_view text, Variable_Reference&
 
 // Writes a value by the variable's kind: integers through Real_To_Integer.
 void Store_Number(Run_State& run, const Variable_Reference& reference, double value);
-void Store_Text(Run_State& run, const Variable_Reference& reference, const std::string& value);
+// The text is moved into the variable.
+void Store_Text(Run_State& run, const Variable_Reference& reference, std::string value);
 bool Is_String_Kind(int kind);
 bool Is_Integer_Kind(int kind);
 
