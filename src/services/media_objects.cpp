@@ -72,7 +72,10 @@ bool Sound_Player::Play_And_Wait(Run_State& run) {
             renewed = true;
             Renew_Playback();
             Playback->Set_Source(Path);
-            if (!Play()) return replay_refused = true;
+            if (!Play()) {
+                replay_refused = true;
+                return true;
+            }
             last_position = Playback->Progress().Position;
             still.restart();
         }

@@ -196,8 +196,7 @@ bool Assign_Typed_Number(Run_State& run, Prepared_Assignment& kept) {
     Typed_Tape* typed = Hinted_Typed_Tape(run, &kept.Value_Tape, 'N');
     double value = 0;
     if (!typed || !Run_Typed_Numeric(run, *typed, value)) return false;
-    if (kept.Kind == 1) Write_Integer(run, kept.Slot, Real_To_Integer(value));
-    else Write_Real(run, kept.Slot, value);
+    Store_Simple_Number(run, kept.Kind, kept.Slot, value);
     return true;
 }
 

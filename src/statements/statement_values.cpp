@@ -47,8 +47,8 @@ bool Is_Integer_Kind(int kind) { return kind == 1 || kind == 4 || kind == 7; }
 
 void Store_Number(Run_State& run, const Variable_Reference& target, double value) {
     switch (target.Kind) {
-    case 1: Write_Integer(run, target.Slot, Real_To_Integer(value)); break;
-    case 3: Write_Real(run, target.Slot, value); break;
+    case 1:
+    case 3: Store_Simple_Number(run, target.Kind, target.Slot, value); break;
     case 4: Write_Integer_Element(run, target.Slot, target.Index_1, Real_To_Integer(value)); break;
     case 6: Write_Real_Element(run, target.Slot, target.Index_1, value); break;
     case 7: Write_Integer_Element_2D(run, target.Slot, target.Index_1, target.Index_2, Real_To_Integer(value)); break;

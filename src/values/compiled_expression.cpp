@@ -358,14 +358,24 @@ std::uint64_t Expression_Cache::New_Identity() {
 
 void Expression_Cache::Clear() { Forget_All(); }
 
+namespace {
+
+// The entry a statement's hint leads to, while the cache keeps the identity
+// the hint was taken under and for the entry point it was taken for.
+Compiled_Expression* Hinted_Entry(const Tape_Hint* hint, const Expression_Cache& cache, char entry_point) {
+    if (!hint || !hint->Entry || hint->Cache_Identity != cache.Identity || hint->Entry_Point != entry_point)
+        return nullptr;
+    return hint->Entry;
+}
+
+} // namespace
+
 bool Run_Compiled_Expression(Run_State& run, char entry_point, std::string_view text, Tape_Hint* hint) {
     Evaluator_State& state = run.Evaluator;
     if (state.Literal_Only) return false;
     Expression_Cache& cache = state.Compiled;
-    Compiled_Expression* found = nullptr;
-    if (hint && hint->Entry && hint->Cache_Identity == cache.Identity && hint->Entry_Point == entry_point) {
-        found = hint->Entry;
-    } else {
+    Compiled_Expression* found = Hinted_Entry(hint, cache, entry_point);
+    if (!found) {
         found = cache.Find(entry_point, text, run.Current_Index);
         if (hint) *hint = Tape_Hint{found, cache.Identity, entry_point};
     }
@@ -379,11 +389,10 @@ bool Run_Compiled_Expression(Run_State& run, char entry_point, std::string_view 
 
 Typed_Tape* Hinted_Typed_Tape(Run_State& run, const Tape_Hint* hint, char entry_point) {
     const Evaluator_State& state = run.Evaluator;
-    if (!hint || !hint->Entry || state.Literal_Only || state.Typed_Tapes_Off) return nullptr;
-    if (hint->Cache_Identity != state.Compiled.Identity || hint->Entry_Point != entry_point) return nullptr;
-    Compiled_Expression& found = *hint->Entry;
-    if (!found.Made || !found.Typed.Usable || !Same_Context(found, run)) return nullptr;
-    return &found.Typed;
+    if (state.Literal_Only || state.Typed_Tapes_Off) return nullptr;
+    Compiled_Expression* found = Hinted_Entry(hint, state.Compiled, entry_point);
+    if (!found || !found->Made || !found->Typed.Usable || !Same_Context(*found, run)) return nullptr;
+    return &found->Typed;
 }
 
 Expression_Recording::Expression_Recording(Run_State& run, char entry_point, std::string_view text) : Run(run) {

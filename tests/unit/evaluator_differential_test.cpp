@@ -83,13 +83,7 @@ class Evaluator_Differential_Test : public Evaluator_Test, public testing::WithP
         const Evaluation_Outcome fast = Fast(entry, text);
         const Evaluation_Outcome plain = Reference(entry, text);
         SCOPED_TRACE(text);
-        EXPECT_EQ(fast.Fault, plain.Fault);
-        EXPECT_EQ(fast.Error, plain.Error);
-        EXPECT_EQ(fast.Detail, plain.Detail);
-        EXPECT_EQ(fast.Result, plain.Result);
-        EXPECT_EQ(fast.Number, plain.Number);
-        EXPECT_EQ(fast.Values, plain.Values);
-        EXPECT_EQ(fast.Types, plain.Types);
+        Expect_Same_Outcome(fast, plain);
         ++(fast.Fault.empty() && !fast.Error ? successes : failures);
     }
     void Compare_All_Entries(const std::string& text) {

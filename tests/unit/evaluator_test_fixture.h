@@ -30,6 +30,17 @@ struct Evaluation_Outcome {
 
 inline constexpr const char* Detail_Before = "(detail before)";
 
+// Two evaluations left the same: result, error state and entries.
+inline void Expect_Same_Outcome(const Evaluation_Outcome& a, const Evaluation_Outcome& b) {
+    EXPECT_EQ(a.Fault, b.Fault);
+    EXPECT_EQ(a.Error, b.Error);
+    EXPECT_EQ(a.Detail, b.Detail);
+    EXPECT_EQ(a.Result, b.Result);
+    EXPECT_EQ(a.Number, b.Number);
+    EXPECT_EQ(a.Values, b.Values);
+    EXPECT_EQ(a.Types, b.Types);
+}
+
 class Evaluator_Test : public testing::Test {
   protected:
     Evaluator_Test() {

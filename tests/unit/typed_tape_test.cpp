@@ -30,16 +30,6 @@ class Typed_Tape_Test : public Evaluator_Test {
     }
 };
 
-void Expect_Same(const Evaluation_Outcome& a, const Evaluation_Outcome& b) {
-    EXPECT_EQ(a.Result, b.Result);
-    EXPECT_EQ(a.Number, b.Number);
-    EXPECT_EQ(a.Error, b.Error);
-    EXPECT_EQ(a.Detail, b.Detail);
-    EXPECT_EQ(a.Fault, b.Fault);
-    EXPECT_EQ(a.Values, b.Values);
-    EXPECT_EQ(a.Types, b.Types);
-}
-
 TEST_F(Typed_Tape_Test, Typed_Tapes_Leave_What_The_General_Tape_And_The_Rules_Leave) {
     struct Case {
         Entry Point;
@@ -86,8 +76,8 @@ TEST_F(Typed_Tape_Test, Typed_Tapes_Leave_What_The_General_Tape_And_The_Rules_Le
                 run.Evaluator.Typed_Tapes_Off = false;
                 const Evaluation_Outcome typed = Fast(c.Point, c.Text);
                 const Result_Entry typed_entry = Left_Entry();
-                Expect_Same(typed, general);
-                Expect_Same(typed, rules);
+                Expect_Same_Outcome(typed, general);
+                Expect_Same_Outcome(typed, rules);
                 EXPECT_EQ(typed_entry.Number, general_entry.Number);
                 EXPECT_EQ(typed_entry.Conversion, general_entry.Conversion);
                 // Values change between the rounds: the same tape on new
