@@ -32,8 +32,12 @@ constexpr Handler_Binding Silent_Statements[] = {
     {4008, Does_Nothing},  // DATA
 };
 
+// Codes are 1000 x keyword length + ordinal: one short row per length, so
+// that the table is a few kilobytes (a flat one by code would be 200 KB,
+// touched page by page at every start).
 struct Handler_Table {
-    std::vector<Statement_Handler> By_Code = std::vector<Statement_Handler>(Highest_Code, Statement_Not_Built);
+    using Row = std::vector<Statement_Handler>;
+    std::vector<Row> By_Length = std::vector<Row>(Highest_Code / 1000);
     Handler_Table() {
         for (auto list : {std::span<const Handler_Binding>(Silent_Statements), Run_Statement_Handlers(),
                           Control_Flow_Handlers(), Declaration_Handlers(), Sub_Statement_Handlers(),
@@ -51,8 +55,12 @@ struct Handler_Table {
                           Archiver_Statement_Handlers(), Clipboard_Statement_Handlers(),
                           Program_Statement_Handlers(), Sprite_Statement_Handlers(),
                           Scene3D_Texture_Model_Handlers()})
-            for (const Handler_Binding& binding : list)
-                By_Code[static_cast<std::size_t>(binding.Code)] = binding.Handler;
+            for (const Handler_Binding& binding : list) {
+                Row& row = By_Length[static_cast<std::size_t>(binding.Code / 1000)];
+                const auto ordinal = static_cast<std::size_t>(binding.Code % 1000);
+                if (row.size() <= ordinal) row.resize(ordinal + 1, Statement_Not_Built);
+                row[ordinal] = binding.Handler;
+            }
     }
 };
 
@@ -61,7 +69,9 @@ struct Handler_Table {
 Statement_Handler Handler_For(int code) {
     static const Handler_Table table;
     if (code <= 0 || code >= Highest_Code) return Statement_Not_Built;
-    return table.By_Code[static_cast<std::size_t>(code)];
+    const std::vector<Statement_Handler>& row = table.By_Length[static_cast<std::size_t>(code / 1000)];
+    const auto ordinal = static_cast<std::size_t>(code % 1000);
+    return ordinal < row.size() ? row[ordinal] : Statement_Not_Built;
 }
 
 } // namespace kestrilon
