@@ -59,6 +59,15 @@ bool Reads_No_Number_Text(std::string_view name) {
     return names.count(name) != 0;
 }
 
+// Functions whose bodies read only the integers of their integer-text
+// arguments, never their texts.
+bool Reads_No_Integer_Text(std::string_view name) {
+    static const std::unordered_set<std::string_view> names = {
+        "CHR$", "LEFT$", "RIGHT$", "RIGHT_POS$", "MID$", "INSERT$", "STRING$", "HEX$", "INSTR_POS",
+    };
+    return names.count(name) != 0;
+}
+
 bool Same_Context(const Compiled_Expression& entry, const Run_State& run) {
     return entry.Separator == run.Decimal_Separator && entry.Context.Holds(run);
 }
@@ -165,6 +174,25 @@ class Tape_Run {
         return r.Conversion == Token::Number_State::Valid;
     }
 
+    // The integer the rules would read from the register's text, where that
+    // text is not written yet: an integer variable's digits, or a computed
+    // whole number's general format, which below 10^15 is its digits too.
+    // False where the text must be read (and may fault).
+    bool Unwritten_Integer(std::int32_t i, std::int32_t& value) {
+        if (Tape.Text_Due[static_cast<std::size_t>(i)] == 0) return false;
+        const long double number = Register(i).Number;
+        if (!(number >= -2147483648.0L && number <= 2147483647.0L)) return false;
+        value = static_cast<std::int32_t>(static_cast<double>(number));
+        return true;
+    }
+
+    // Integer_Or_Fault of the register's text, without the text where it is
+    // not written yet.
+    std::int32_t Integer_Of(std::int32_t i) {
+        std::int32_t value = 0;
+        return Unwritten_Integer(i, value) ? value : Integer_Or_Fault(Text(i));
+    }
+
     bool Truth(std::int32_t i) { return Text(i) == "T"; }
 
     void Put_Truth(std::int32_t i, bool value) { Put_Text(i, value ? "T" : "F"); }
@@ -248,7 +276,13 @@ bool Tape_Run::Call(const Tape_Step& step) {
         kinds_ended = kind == '\0';
         const bool number_kind = kind == 'N' || kind == 'R';
         const bool valid = token.Conversion == Token::Number_State::Valid;
-        // The text is written unless the function takes only the number.
+        // The text is written unless the function takes only the number,
+        // or only the integer the text reads as.
+        if (kind == 'W' && step.Integer_Texts_Unread &&
+            Unwritten_Integer(step.Source[k], arguments[k].Integer)) {
+            arguments[k].Integer_Known = true;
+            continue;
+        }
         arguments[k].Text =
             number_kind && valid && step.Number_Texts_Unread ? std::string_view() : Text(step.Source[k]);
         long double unused = 0.0L;
@@ -270,8 +304,8 @@ bool Tape_Run::Read_Element(const Tape_Step& step) {
     const bool two = step.Operation == Tape_Operation::Read_Element_2D;
     std::int32_t i = 0, j = 0;
     try {
-        i = Integer_Or_Fault(Text(step.Source[0]));
-        if (two) j = Integer_Or_Fault(Text(step.Source[1]));
+        i = Integer_Of(step.Source[0]);
+        if (two) j = Integer_Of(step.Source[1]);
     } catch (const Statement_Fault&) {
         return false;
     }
@@ -485,6 +519,7 @@ void Note_Operation(Run_State& run, Tape_Operation operation, Expression_Token& 
     step.Slot = slot;
     step.Entry = entry;
     step.Number_Texts_Unread = entry && Reads_No_Number_Text(entry->Name);
+    step.Integer_Texts_Unread = entry && Reads_No_Integer_Text(entry->Name);
     step.Count = static_cast<std::int8_t>(sources.size());
     int k = 0;
     for (const Expression_Token* source : sources) step.Source[k++] = source->Register;

@@ -206,7 +206,7 @@ bool Call_Function(Run_State& run, const Function_Entry& entry, const Function_A
                         value);
             break;
         case 'W':
-            value.Integer = Integer_Or_Fault(argument.Text);
+            value.Integer = argument.Integer_Known ? argument.Integer : Integer_Or_Fault(argument.Text);
             break;
         default:
             break;

@@ -58,6 +58,10 @@ const Function_Entry* Find_Function(const Function_Rule& rule, std::string_view 
 struct Function_Argument {
     std::string_view Text;
     const long double* Number = nullptr;
+    // For an integer-text argument (W): the integer its text reads as, when
+    // the caller knows it without the text.
+    bool Integer_Known = false;
+    std::int32_t Integer = 0;
 };
 
 // Converts the arguments (conversion failures escape as faults), runs the

@@ -139,6 +139,29 @@ TEST_P(Evaluator_Differential_Test, French_Messages_Agree) {
     for (int k = 0; k < 2000 && !HasFailure(); ++k) Compare_All_Entries(Random_Tokens(random));
 }
 
+// Integer-text arguments and array indexes that a tape takes from a
+// number without writing its text: integer variables, whole results (at
+// and beyond the 32-bit limits, where the text faults), fractions and
+// negatives, over every value the variables take.
+TEST_P(Evaluator_Differential_Test, Integer_Texts_Taken_From_Numbers) {
+    const char* const strings[] = {
+        "CHR$(60+K%)", "CHR$(K%)", "CHR$(0-2147483647-1)", "CHR$(I%(3)+60)", "CHR$(B(1+1))",
+        "LEFT$(\"abcdef\",K%)", "LEFT$(\"abcdef\",K%+1)", "LEFT$(\"abc\",2147483647+0)",
+        "LEFT$(\"abcdef\",1000000000-999999998)", "RIGHT$(\"abc\",A)", "RIGHT$(\"abc\",A*2)",
+        "MID$(\"abcdefghij\",K%,2)", "MID$(\"abcdefghij\",1+K%/2,K%-1)", "MID$(\"abc\",1,2147483647+1)",
+        "MID$(S$+\"abcdef\",X+1,K%*1)", "STRING$(K%,\"x\")", "HEX$(K%*2)", "HEX$(0-K%)",
+        "INSERT$(\"abc\",\"X\",K%)", "RIGHT_POS$(\"abcdef\",K%-1)", "LEFT$(\"abcdef\",R)",
+    };
+    const char* const numbers[] = {
+        "INSTR_POS(\"abcabc\",\"b\",K%)", "B(K%)", "B(K%-5)", "I%(K%-4)", "M(K%-6,K%-5)", "B(A)", "B(K%/2)",
+        "LEN(LEFT$(\"abcdef\",K%))",
+    };
+    for (int round = 0; round < 12 && !HasFailure(); ++round) {
+        for (const char* text : strings) Compare(Entry::String, text);
+        for (const char* text : numbers) Compare(Entry::Numeric, text);
+    }
+}
+
 // Long expressions, where the indexed search is used in any case: sums and
 // differences that the additive rules take from either end, deep
 // parentheses, and long random token sequences.
