@@ -98,6 +98,7 @@ struct Typed_Builder {
         Typed.Truths.assign(count, 0);
         Typed.Indexes.assign(count, 0);
         Typed.Constant.assign(count, 0);
+        Typed.Whole_Constant.assign(count, 0);
         Constant_Number_Ok.assign(count, 0);
         Constant_Index_Ok.assign(count, 0);
         for (std::size_t i = 0; i < count; ++i) {
@@ -110,6 +111,7 @@ struct Typed_Builder {
             if (token.Conversion == Token::Number_State::Unknown) valid = Text_To_Number(token.Text, Separator, number);
             Constant_Number_Ok[i] = valid;
             if (valid) Typed.Numbers[i] = number;
+            Typed.Whole_Constant[i] = valid && Is_Whole_Below_1e15(number);
             std::int32_t index = 0;
             Constant_Index_Ok[i] = Text_To_Integer(token.Text, index);
             Typed.Indexes[i] = index;
@@ -188,7 +190,7 @@ class Typed_Run {
   public:
     Typed_Run(Run_State& run, Typed_Tape& typed)
         : Run(run), Typed(typed), Numbers(typed.Numbers.data()), Due(typed.Due.data()),
-          Truths(typed.Truths.data()) {}
+          Truths(typed.Truths.data()), Whole_Constant(typed.Whole_Constant.data()) {}
 
     bool Run_Steps() {
         for (const Typed_Step& step : Typed.Steps)
@@ -215,6 +217,28 @@ class Typed_Run {
         Due[r] = 0;
         if (i == Typed.Result) Typed.Result_Text.assign(written);
         return true;
+    }
+
+    // Whether the register holds a whole number below 10^15: one that owes
+    // its text (an integer's, or a whole number's), or such a constant.
+    bool Whole(std::int32_t i) const {
+        const auto r = static_cast<std::size_t>(i);
+        return Due[r] != 0 || Whole_Constant[r] != 0;
+    }
+
+    // Put_Number for the sum, difference or product of two registers. Of
+    // two whole numbers below 10^15 these are exact whenever they are below
+    // 2^64 (and rounded to 2^64 or more otherwise), so that a result below
+    // 10^15 is whole: its size alone decides, without Put_Number's
+    // conversions.
+    [[gnu::always_inline]] bool Put_Arithmetic(const Typed_Step& step, long double value) {
+        if (Whole(step.Source[0]) && Whole(step.Source[1]) && std::fabs(value) < 1e15L) {
+            const auto t = static_cast<std::size_t>(step.Target);
+            Numbers[t] = value == 0.0L ? 0.0L : value;
+            Due[t] = 2;
+            return true;
+        }
+        return Put_Number(step.Target, value);
     }
 
     // The index the general tape reads from the register's text.
@@ -244,6 +268,7 @@ class Typed_Run {
     long double* Numbers;
     unsigned char* Due;
     unsigned char* Truths;
+    const unsigned char* Whole_Constant;
 };
 
 bool Typed_Run::Run_Step(const Typed_Step& step) {
@@ -257,9 +282,9 @@ bool Typed_Run::Run_Step(const Typed_Step& step) {
         return true;
     case Typed_Operation::Load_Real: return Put_Number(step.Target, Variable_Record(Run.Variables, step.Slot).Real_Value);
     case Typed_Operation::Divide: return Put_Number(step.Target, Numbers[a] / Numbers[b]);
-    case Typed_Operation::Multiply: return Put_Number(step.Target, Numbers[a] * Numbers[b]);
-    case Typed_Operation::Add: return Put_Number(step.Target, Numbers[a] + Numbers[b]);
-    case Typed_Operation::Subtract: return Put_Number(step.Target, Numbers[a] - Numbers[b]);
+    case Typed_Operation::Multiply: return Put_Arithmetic(step, Numbers[a] * Numbers[b]);
+    case Typed_Operation::Add: return Put_Arithmetic(step, Numbers[a] + Numbers[b]);
+    case Typed_Operation::Subtract: return Put_Arithmetic(step, Numbers[a] - Numbers[b]);
     case Typed_Operation::Compare: Truths[t] = Compare_Numbers(step.How, Numbers[a], Numbers[b]); return true;
     case Typed_Operation::And: Truths[t] = Truths[a] && Truths[b]; return true;
     case Typed_Operation::Or: Truths[t] = Truths[a] || Truths[b]; return true;

@@ -75,6 +75,7 @@ struct Typed_Tape {
     std::vector<unsigned char> Truths;
     std::vector<std::int32_t> Indexes;
     std::vector<unsigned char> Constant; // not written by any step
+    std::vector<unsigned char> Whole_Constant; // a constant whose number is whole and below 10^15
     std::int32_t Result = 0;
     char Result_Type = 'N';
     bool Result_Is_Truth = false;

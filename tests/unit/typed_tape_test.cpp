@@ -43,6 +43,15 @@ TEST_F(Typed_Tape_Test, Typed_Tapes_Leave_What_The_General_Tape_And_The_Rules_Le
         {Entry::Numeric, "A * 200000000000000 + 0.5", true}, // past the whole-number shortcut
         {Entry::Numeric, "0 - K% * 0", true},              // a negative zero reads back as +0
         {Entry::Numeric, "MOD(K%, 3) + INT(A / 2)", true},
+        // Whole sums, differences and products at the 10^15 bound, on both
+        // sides, and past 2^64 where products are rounded.
+        {Entry::Numeric, "K% * 100000000000000 - 1", true},
+        {Entry::Numeric, "K% * 99999999999999 + K%", true},
+        {Entry::Numeric, "0 - K% * 100000000000000 + 1", true},
+        {Entry::Numeric, "K% * K% * K% * K% * K% * K% * K% * K% * K% * K% * K% * K% * K% * K% * K% * K%", true},
+        {Entry::Numeric, "K% * 4294967296 * 4294967296 - K%", true},
+        {Entry::Numeric, "K% - K% + A * 2", true},
+        {Entry::Numeric, "A * 4 - K% * 2", true},
         {Entry::Numeric, "MOD(K%, K% - 10)", true},        // fails: its detail
         {Entry::Numeric, "SQR(7 - K%)", true},
         {Entry::Numeric, "B(2) * 2 + I%(3)", true},
