@@ -54,7 +54,7 @@ struct Tape_Step {
     char Detail = 0;           // Call: result type; Read_Element: kind; Compare: a Comparison
     std::int8_t Count = 0;     // Call: arguments
     bool Number_Texts_Unread = false; // Call: the function never reads its numbers' texts
-    bool Integer_Texts_Unread = false; // Call: nor the texts of its integer-text arguments
+    bool Integer_Texts_Unread = false; // Call: nor those of its integer-text (W) arguments
     std::int32_t Target = 0;   // register written
     std::int32_t Source[3] = {0, 0, 0};
     std::int32_t Slot = 0;     // Load and Read_Element
