@@ -167,6 +167,12 @@ struct Typed_Builder {
                 typed.Operation = Typed_Operation::Call;
                 typed.Entry = step.Entry;
                 typed.Count = step.Count;
+                // INT is a floor. MOD of two whole numbers below 10^15 is
+                // exact: x / y lies at least 1/|y| from a whole number and is
+                // rounded by less than that, so its truncation is the exact
+                // quotient, and y times it and the difference are exact.
+                const std::string_view name = step.Entry->Name;
+                typed.Whole_Result = name == "INT" ? 1 : name == "MOD" ? 2 : 0;
                 break;
             }
             case Tape_Operation::Read_Element:
@@ -232,13 +238,28 @@ class Typed_Run {
     // 10^15 is whole: its size alone decides, without Put_Number's
     // conversions.
     [[gnu::always_inline]] bool Put_Arithmetic(const Typed_Step& step, long double value) {
-        if (Whole(step.Source[0]) && Whole(step.Source[1]) && std::fabs(value) < 1e15L) {
-            const auto t = static_cast<std::size_t>(step.Target);
-            Numbers[t] = value == 0.0L ? 0.0L : value;
-            Due[t] = 2;
+        return Put_Known_Whole(step.Target, value, Whole(step.Source[0]) && Whole(step.Source[1]));
+    }
+
+    // Put_Number for a value known to be whole when whole is set (where it
+    // is finite): below 10^15 it is set as Put_Number sets a whole number,
+    // without finding out again.
+    bool Put_Known_Whole(std::int32_t i, long double value, bool whole) {
+        if (whole && std::fabs(value) < 1e15L) {
+            const auto r = static_cast<std::size_t>(i);
+            Numbers[r] = value == 0.0L ? 0.0L : value;
+            Due[r] = 2;
             return true;
         }
-        return Put_Number(step.Target, value);
+        return Put_Number(i, value);
+    }
+
+    // Compare_Numbers; whole numbers below 10^15 are doubles exactly, so
+    // two of them compare as they are, without the conversions.
+    bool Compare(const Typed_Step& step) const {
+        const auto a = static_cast<std::size_t>(step.Source[0]), b = static_cast<std::size_t>(step.Source[1]);
+        if (Whole(step.Source[0]) && Whole(step.Source[1])) return Compare_Values(step.How, Numbers[a], Numbers[b]);
+        return Compare_Numbers(step.How, Numbers[a], Numbers[b]);
     }
 
     // The index the general tape reads from the register's text.
@@ -285,7 +306,7 @@ bool Typed_Run::Run_Step(const Typed_Step& step) {
     case Typed_Operation::Multiply: return Put_Arithmetic(step, Numbers[a] * Numbers[b]);
     case Typed_Operation::Add: return Put_Arithmetic(step, Numbers[a] + Numbers[b]);
     case Typed_Operation::Subtract: return Put_Arithmetic(step, Numbers[a] - Numbers[b]);
-    case Typed_Operation::Compare: Truths[t] = Compare_Numbers(step.How, Numbers[a], Numbers[b]); return true;
+    case Typed_Operation::Compare: Truths[t] = Compare(step); return true;
     case Typed_Operation::And: Truths[t] = Truths[a] && Truths[b]; return true;
     case Typed_Operation::Or: Truths[t] = Truths[a] || Truths[b]; return true;
     case Typed_Operation::Not: Truths[t] = !Truths[a]; return true;
@@ -307,7 +328,12 @@ bool Typed_Run::Call(const Typed_Step& step) {
     } catch (const Statement_Fault&) {
         return false;
     }
-    return Put_Number(step.Target, result.Number);
+    bool whole = step.Whole_Result == 1;
+    if (step.Whole_Result == 2) {
+        whole = true;
+        for (int k = 0; k < step.Count; ++k) whole = whole && Whole(step.Source[k]);
+    }
+    return Put_Known_Whole(step.Target, result.Number, whole);
 }
 
 bool Typed_Run::Read_Element(const Typed_Step& step) {

@@ -23,9 +23,8 @@ struct Expression_Tape;
 // Comparison operators, as the rules read them.
 enum class Comparison : unsigned char { Equal, Less, Greater, Less_Or_Equal, Greater_Or_Equal, Different };
 
-// A comparison of two numbers as the rules make it: as doubles.
-inline bool Compare_Numbers(Comparison how, long double left, long double right) {
-    const double a = static_cast<double>(left), b = static_cast<double>(right);
+template <class Value>
+inline bool Compare_Values(Comparison how, Value a, Value b) {
     switch (how) {
     case Comparison::Equal: return a == b;
     case Comparison::Less: return a < b;
@@ -35,6 +34,11 @@ inline bool Compare_Numbers(Comparison how, long double left, long double right)
     case Comparison::Different: return a != b;
     }
     return false;
+}
+
+// A comparison of two numbers as the rules make it: as doubles.
+inline bool Compare_Numbers(Comparison how, long double left, long double right) {
+    return Compare_Values(how, static_cast<double>(left), static_cast<double>(right));
 }
 
 enum class Typed_Operation : unsigned char {
@@ -58,6 +62,9 @@ struct Typed_Step {
     Comparison How{};          // Compare
     char Record_Kind = 0;      // Read_Element: the array kind the tape was made for
     std::int8_t Count = 0;     // Call: arguments
+    // Call: 1 when the result is whole wherever it is finite (INT), 2 when
+    // it is whole if every argument is (MOD), 0 otherwise.
+    unsigned char Whole_Result = 0;
     std::int32_t Target = 0;
     std::int32_t Source[3] = {0, 0, 0};
     std::int32_t Slot = 0;

@@ -52,6 +52,15 @@ TEST_F(Typed_Tape_Test, Typed_Tapes_Leave_What_The_General_Tape_And_The_Rules_Le
         {Entry::Numeric, "K% * 4294967296 * 4294967296 - K%", true},
         {Entry::Numeric, "K% - K% + A * 2", true},
         {Entry::Numeric, "A * 4 - K% * 2", true},
+        // MOD and INT results known whole, and comparisons of whole numbers.
+        {Entry::Numeric, "MOD(0 - K%, 4) * 3 + INT(0 - A)", true},
+        {Entry::Numeric, "MOD(A * 10, 3) + MOD(K% * 100000000000000, 7)", true},
+        {Entry::Numeric, "INT(A * 1000000000000000) + INT(A * 10000000000000000)", true},
+        {Entry::Numeric, "SQR(K% + 1) * 2", true},                  // not whole: rounded
+        {Entry::Numeric, "MOD(A / 3, 1) * 7 + MOD(K%, 2)", true},
+        {Entry::Logical, "MOD(K%, 3) = 0 OR INT(A) >= K% - 5", true},
+        {Entry::Logical, "K% < A * 2 AND 7 <> K%", true},
+        {Entry::Logical, "K% * 100000000000000 <= K% * 99999999999999 + 1", true},
         {Entry::Numeric, "MOD(K%, K% - 10)", true},        // fails: its detail
         {Entry::Numeric, "SQR(7 - K%)", true},
         {Entry::Numeric, "B(2) * 2 + I%(3)", true},
