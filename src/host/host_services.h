@@ -56,6 +56,10 @@ class Host_Services {
     // handler of its scheme. False when none could take it; a host without
     // a desktop has none.
     virtual bool Open_Url(const std::string&) { return false; }
+    // Makes the window system and FORM0 for a run that started without
+    // them (Run_State::Windows_Deferred), and clears that flag. Hosts that
+    // make them at start never defer them.
+    virtual void Create_Windows() {}
 };
 
 // A host that shows nothing and ignores every request; for runs without a front end.

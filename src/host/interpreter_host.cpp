@@ -62,13 +62,26 @@ void Interpreter_Host::Send_To_Editor(const std::string& text) { Send_Text_To_Ed
 void Interpreter_Host::Request_Terminate(int exit_status) {
     if (!Terminating) Status = exit_status; // the first reason to end is the one reported
     Terminating = true;
-    QCoreApplication::exit(Status);
+    if (QCoreApplication::instance()) QCoreApplication::exit(Status);
 }
 
 // Paced: statements in tight loops call this, and a pass that finds nothing
-// still costs a system call.
+// still costs a system call. Before a console run has made its windows there
+// is nothing to let through; that a pass was asked for is noted, so that
+// the windows' first events go through when they are made.
 void Interpreter_Host::Process_Pending_Events() {
+    if (!QCoreApplication::instance()) {
+        Pass_Asked_Before_Windows = true;
+        return;
+    }
     if (Event_Pass_Due()) QCoreApplication::processEvents();
+}
+
+void Interpreter_Host::Create_Windows() {
+    if (!Windows_Maker) return;
+    const std::function<void()> maker = std::move(Windows_Maker);
+    Windows_Maker = nullptr;
+    maker();
 }
 
 int Interpreter_Host::Run_Dialog(QDialog& dialog) {
@@ -110,7 +123,8 @@ void Interpreter_Host::Wait_Milliseconds(int milliseconds, bool process_events) 
         return;
     }
     do {
-        QCoreApplication::processEvents();
+        Want_Event_Pass_Now();
+        Process_Pending_Events();
         QThread::msleep(1);
     } while (timer.elapsed() <= milliseconds && Pending_Termination_Signal() == 0 && !Terminating);
 }

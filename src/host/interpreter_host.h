@@ -2,6 +2,7 @@
 // The front end of a real interpreter process: message boxes or the console,
 // the editor channel, and the application's end.
 #include <QStringList>
+#include <functional>
 
 #include "host/host_services.h"
 
@@ -25,6 +26,10 @@ class Interpreter_Host : public Host_Services {
     bool Ask_File_Name(bool save, const std::string& filter, const std::string& folder, std::string& name) override;
     bool Read_Keyboard_Line(std::string& line, bool& input_ended) override;
     bool Open_Url(const std::string& address) override;
+    // Runs the maker that the application left for a console run started
+    // without windows (once).
+    void Create_Windows() override;
+    void Set_Windows_Maker(std::function<void()> maker) { Windows_Maker = std::move(maker); }
 
     bool Ending() const override { return Terminating; }
 
@@ -33,6 +38,12 @@ class Interpreter_Host : public Host_Services {
     bool Dialog_Open() const { return Dialogs_Open > 0; }
     bool Terminate_Requested() const { return Terminating; }
     int Exit_Status() const { return Status; }
+    // Whether the run asked to let events through before it had windows.
+    bool Take_Pass_Asked_Before_Windows() {
+        const bool asked = Pass_Asked_Before_Windows;
+        Pass_Asked_Before_Windows = false;
+        return asked;
+    }
 
   private:
     int Run_Dialog(QDialog& dialog);
@@ -41,6 +52,8 @@ class Interpreter_Host : public Host_Services {
     int Dialogs_Open = 0;
     bool Terminating = false;
     int Status = 0;
+    bool Pass_Asked_Before_Windows = false;
+    std::function<void()> Windows_Maker;
 };
 
 // A file dialog's filter ("Text|*.txt|All|*.*") as the dialog's name filters

@@ -6,7 +6,8 @@ namespace kestrilon {
 
 std::string Launch_Usage() {
     return "usage: kestrilon [--console] [--seed N] [--events FILE] [--screenshot FILE]\n"
-           "                 [--midi-record FILE] [--literal-expressions] [--] [PROGRAM]\n";
+           "                 [--midi-record FILE] [--literal-expressions] [--windows-at-start]\n"
+           "                 [--] [PROGRAM]\n";
 }
 
 Launch_Options Parse_Launch_Options(const std::vector<std::string>& arguments) {
@@ -31,6 +32,8 @@ Launch_Options Parse_Launch_Options(const std::vector<std::string>& arguments) {
             options.Console = true;
         } else if (argument == "--literal-expressions") {
             options.Literal_Expressions = true;
+        } else if (argument == "--windows-at-start") {
+            options.Windows_At_Start = true;
         } else if (argument == "--help") {
             options.Show_Help = true;
         } else if (argument == "--events") {

@@ -20,6 +20,9 @@ struct Launch_Options {
     // Every expression reduced by the rules at each evaluation, never from a
     // tape: the plain path, for comparisons.
     bool Literal_Expressions = false;
+    // Console runs make the window system and FORM0 at start, as window
+    // runs do, instead of when the program first needs them: for comparisons.
+    bool Windows_At_Start = false;
 };
 
 Launch_Options Parse_Launch_Options(const std::vector<std::string>& arguments); // without argv[0]

@@ -15,27 +15,34 @@
 namespace kestrilon {
 
 TForm1::TForm1(const Launch_Options& options, const std::string& executable_path)
-    : Host_(options.Console), Executable_Path(executable_path) {
+    : Owned(std::make_unique<Owned_Run>(options.Console)), Host_(Owned->Host), Run_State_(Owned->Run),
+      Executable_Path(executable_path) {
     Run_State_.Host = &Host_;
+    Attach();
+    Start_Up(options);
+}
+
+TForm1::TForm1(Run_State& run, Interpreter_Host& host) : Host_(host), Run_State_(run) { Attach(); }
+
+TForm1::~TForm1() = default;
+
+void TForm1::Attach() {
     Run_State_.Form0_Widget = this;
     Reset_Form0_Surface(Run_State_.Form0_Surface, 600, 480);
     Client()->Set_Surface(&Run_State_.Form0_Surface);
     Client()->Set_Surface_Grows(true);
-    Start_Up(options);
+    Start_Timer_.setInterval(300);
+    connect(&Start_Timer_, &QTimer::timeout, this, &TForm1::Start_Timer_Tick);
+    setWindowTitle(QString::fromLatin1(Interpreter_Caption));
 }
 
-TForm1::~TForm1() = default;
-
-void TForm1::Start_Up(const Launch_Options& options) {
-    Run_State& run = Run_State_;
+void Start_Run_State(Run_State& run, Interpreter_Host& host, const Launch_Options& options,
+                     const std::string& executable_path) {
     run.Source_Lines.clear();
     run.Statement_Lines.clear();
     run.Statement_Line_Numbers.clear();
     run.Program_Running = false;
     run.Run_Requested = false;
-    Start_Timer_.setInterval(300);
-    connect(&Start_Timer_, &QTimer::timeout, this, &TForm1::Start_Timer_Tick);
-    setWindowTitle(QString::fromLatin1(Interpreter_Caption));
     run.Decimal_Separator = '.';
     run.Stand_Alone = false;
     run.Decimal_Point_Ok = true; // "0.5" always converts: our conversions never follow the locale
@@ -46,7 +53,7 @@ void TForm1::Start_Up(const Launch_Options& options) {
     run.Devices.Midi.Record_File = options.Midi_Record_File;
 
     std::string appended_error;
-    const Appended_Program_Status appended = Read_Appended_Program(Executable_Path, run.Source_Lines, appended_error);
+    const Appended_Program_Status appended = Read_Appended_Program(executable_path, run.Source_Lines, appended_error);
     if (appended != Appended_Program_Status::None) run.Stand_Alone = true;
 
     if (options.Parameters.size() == 1) {
@@ -58,25 +65,29 @@ void TForm1::Start_Up(const Launch_Options& options) {
         } else {
             // A program that cannot be read must not leave a process waiting for nothing.
             run.Stand_Alone = true;
-            Host_.Show_Error_Box(error);
-            Host_.Request_Terminate(1);
+            host.Show_Error_Box(error);
+            host.Request_Terminate(1);
         }
     }
 
     // A damaged program block, when no command-line file replaces it, cannot
     // run: say so instead of running nothing.
     if (appended == Appended_Program_Status::Damaged && options.Parameters.size() != 1 &&
-        !Host_.Terminate_Requested()) {
-        Host_.Show_Error_Box(appended_error);
-        Host_.Request_Terminate(1);
+        !host.Terminate_Requested()) {
+        host.Show_Error_Box(appended_error);
+        host.Request_Terminate(1);
     }
 
-    if (!run.Stand_Alone && Host_.Is_Console()) {
+    if (!run.Stand_Alone && host.Is_Console()) {
         // Nothing to run and no editor channel in console mode.
-        Host_.Show_Error_Box("kestrilon: console mode needs a program file");
-        Host_.Request_Terminate(2);
+        host.Show_Error_Box("kestrilon: console mode needs a program file");
+        host.Request_Terminate(2);
     }
-    if (!run.Stand_Alone && !Host_.Is_Console()) {
+}
+
+void TForm1::Start_Up(const Launch_Options& options) {
+    Start_Run_State(Run_State_, Host_, options, Executable_Path);
+    if (!Run_State_.Stand_Alone && !Host_.Is_Console()) {
         auto* receiver = new Program_Receiver(this);
         std::string error;
         if (receiver->Listen(error)) {

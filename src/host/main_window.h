@@ -22,7 +22,12 @@ struct Script_Action;
 class TForm1 : public Form_Window {
     Q_OBJECT
   public:
+    // FORM0 of a run that has windows from the start: it owns the run state
+    // and its host, and performs the start-up steps.
     TForm1(const Launch_Options& options, const std::string& executable_path);
+    // FORM0 made for a console run that started without windows: the run
+    // and the host are the caller's, and their start-up is done.
+    TForm1(Run_State& run, Interpreter_Host& host);
     ~TForm1() override;
 
     Run_State& Run() { return Run_State_; }
@@ -47,15 +52,30 @@ class TForm1 : public Form_Window {
     void closeEvent(QCloseEvent* event) override;
 
   private:
+    struct Owned_Run {
+        explicit Owned_Run(bool console) : Host(console) {}
+        Interpreter_Host Host;
+        Run_State Run;
+    };
+
+    void Attach();
     void Start_Up(const Launch_Options& options);
 
-    Interpreter_Host Host_;
-    Run_State Run_State_;
+    std::unique_ptr<Owned_Run> Owned; // before the references to its parts
+    Interpreter_Host& Host_;
+    Run_State& Run_State_;
     QTimer Start_Timer_;
     std::string Executable_Path;
     Program_Receiver* Receiver = nullptr;
     std::unique_ptr<Event_Player> Player;
 };
+
+// The start-up steps on the run state, without any window: the run's
+// settings from the options, and the program to run (appended to the
+// executable, or the command line's file). A program that cannot be read,
+// or a console run with none, is reported and asks the host to end.
+void Start_Run_State(Run_State& run, Interpreter_Host& host, const Launch_Options& options,
+                     const std::string& executable_path);
 
 // The hidden second window: once both windows exist it starts a stand-alone
 // (appended or command-line) program.

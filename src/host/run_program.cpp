@@ -50,7 +50,7 @@ struct Loop_Count {
     Run_State& run;
 };
 
-void Reset_Form0(Run_State& run) {
+void Reset_Form0_Geometry(Run_State& run) {
     Reset_Form0_Surface(run.Form0_Surface, 600, 480);
     Restore_Form0_Defaults(run);
     Form_Window& form = Form0_Window(run);
@@ -63,6 +63,11 @@ void Reset_Form0(Run_State& run) {
 }
 
 } // namespace
+
+void Reset_Form0_Window(Run_State& run) {
+    Receiver_Of(run).Watch_Form0();
+    Reset_Form0_Geometry(run);
+}
 
 void Release_Loaded_Libraries(Run_State& run) {
     run.Dll.Unload(); // the library of DLL_ON
@@ -86,12 +91,11 @@ void Init_Analyseur_De_Ligne(Run_State& run) {
     Reset_Object_Table(run);
     Reset_3D_Scenes(run);
     Reset_Event_State(run.Events);
-    Receiver_Of(run).Watch_Form0();
     Reset_System_Variable_Sources(run);
     Create_System_Variables(run);
     Clear_Print(run);
     Release_Loaded_Libraries(run);
-    Reset_Form0(run);
+    if (!run.Windows_Deferred) Reset_Form0_Window(run);
     Reset_Evaluator(run);
     run.Stop_Flag = false;
     run.Parameter_Count_Error = false;
@@ -168,7 +172,7 @@ void End_Run_On_Signal(Run_State& run) {
 }
 
 void Run_Program(Run_State& run) {
-    Form0_Window(run).show();
+    if (!run.Windows_Deferred) Form0_Window(run).show();
     run.Statement_Line_Numbers.clear();
     run.Statement_Lines.clear();
     Strip_Rem_Comments(run);

@@ -117,6 +117,13 @@ struct Run_State {
 
     // PRINT position and INPUT options.
     Print_State Print;
+    // A console run starts without the window system: no application
+    // object, no FORM0, no fonts. While this is set, whatever needs them
+    // (statements on objects, drawing, events or devices, the functions and
+    // system variables that read them) calls Ensure_Windows first, which has
+    // the host make them and bring them to the state the run reset would
+    // have left them in. PRINT keeps FORM0's texts meanwhile.
+    bool Windows_Deferred = false;
     // FORM0's drawing surface, kept between repaints; the window shows it.
     Drawing_Surface Form0_Surface;
     Form_Window* Form0_Widget = nullptr; // the main window; none in tests
@@ -146,5 +153,10 @@ struct Run_State {
     Run_State& operator=(const Run_State&) = delete;
     ~Run_State();
 };
+
+// Makes the windows of a run that has none yet (see Windows_Deferred).
+inline void Ensure_Windows(Run_State& run) {
+    if (run.Windows_Deferred) run.Host->Create_Windows();
+}
 
 } // namespace kestrilon

@@ -112,6 +112,7 @@ void Execute_Statement(Run_State& run) {
         Raise_Error(run, 24);
         return;
     }
+    if (run.Windows_Deferred && Statement_Needs_Windows(run.Statement_Code)) Ensure_Windows(run);
     Handler_For(run.Statement_Code)(run);
 }
 

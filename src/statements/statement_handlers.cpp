@@ -34,44 +34,73 @@ constexpr Handler_Binding Silent_Statements[] = {
 
 // Codes are 1000 x keyword length + ordinal: one short row per length, so
 // that the table is a few kilobytes (a flat one by code would be 200 KB,
-// touched page by page at every start).
+// touched page by page at every start). Beside each handler: whether it
+// needs the window system (objects, drawing, events, devices ...), which a
+// console run makes only when such a statement first runs.
 struct Handler_Table {
     using Row = std::vector<Statement_Handler>;
     std::vector<Row> By_Length = std::vector<Row>(Highest_Code / 1000);
+    std::vector<std::vector<bool>> Needs_Windows = std::vector<std::vector<bool>>(Highest_Code / 1000);
+
+    void Add(std::span<const Handler_Binding> list, bool needs_windows) {
+        for (const Handler_Binding& binding : list) {
+            const auto length = static_cast<std::size_t>(binding.Code / 1000);
+            Row& row = By_Length[length];
+            std::vector<bool>& windows = Needs_Windows[length];
+            const auto ordinal = static_cast<std::size_t>(binding.Code % 1000);
+            if (row.size() <= ordinal) {
+                row.resize(ordinal + 1, Statement_Not_Built);
+                windows.resize(ordinal + 1, false);
+            }
+            row[ordinal] = binding.Handler;
+            windows[ordinal] = needs_windows;
+        }
+    }
+
     Handler_Table() {
+        // Statements on the run, its values, its flow and its files: none
+        // needs a window. PRINT decides for itself (it may keep its text
+        // for FORM0 until the window exists).
         for (auto list : {std::span<const Handler_Binding>(Silent_Statements), Run_Statement_Handlers(),
                           Control_Flow_Handlers(), Declaration_Handlers(), Sub_Statement_Handlers(),
                           Print_Statement_Handlers(), Function_Statement_Handlers(),
-                          Object_Statement_Handlers(), Event_Statement_Handlers(),
+                          Text_File_Statement_Handlers(), Binary_File_Statement_Handlers(),
+                          File_System_Statement_Handlers(), Archiver_Statement_Handlers()})
+            Add(list, false);
+        for (auto list : {Object_Statement_Handlers(), Event_Statement_Handlers(),
                           Property_Statement_Handlers(), List_Statement_Handlers(),
                           Grid_Statement_Handlers(), Drawing_Statement_Handlers(),
                           Picture_Statement_Handlers(), Input_Statement_Handlers(),
-                          Text_File_Statement_Handlers(), Binary_File_Statement_Handlers(),
-                          Object_File_Statement_Handlers(), File_System_Statement_Handlers(),
-                          Sound_Statement_Handlers(), Midi_Statement_Handlers(), Parallel_Statement_Handlers(),
-                          Scene3D_Statement_Handlers(),
-                          Scene3D_Link_Handlers(),
+                          Object_File_Statement_Handlers(), Sound_Statement_Handlers(),
+                          Midi_Statement_Handlers(), Parallel_Statement_Handlers(),
+                          Scene3D_Statement_Handlers(), Scene3D_Link_Handlers(),
                           Spreadsheet_Statement_Handlers(), Mail_Statement_Handlers(),
-                          Archiver_Statement_Handlers(), Clipboard_Statement_Handlers(),
-                          Program_Statement_Handlers(), Sprite_Statement_Handlers(),
-                          Scene3D_Texture_Model_Handlers()})
-            for (const Handler_Binding& binding : list) {
-                Row& row = By_Length[static_cast<std::size_t>(binding.Code / 1000)];
-                const auto ordinal = static_cast<std::size_t>(binding.Code % 1000);
-                if (row.size() <= ordinal) row.resize(ordinal + 1, Statement_Not_Built);
-                row[ordinal] = binding.Handler;
-            }
+                          Clipboard_Statement_Handlers(), Program_Statement_Handlers(),
+                          Sprite_Statement_Handlers(), Scene3D_Texture_Model_Handlers()})
+            Add(list, true);
     }
 };
+
+const Handler_Table& Table() {
+    static const Handler_Table table;
+    return table;
+}
 
 } // namespace
 
 Statement_Handler Handler_For(int code) {
-    static const Handler_Table table;
+    const Handler_Table& table = Table();
     if (code <= 0 || code >= Highest_Code) return Statement_Not_Built;
     const std::vector<Statement_Handler>& row = table.By_Length[static_cast<std::size_t>(code / 1000)];
     const auto ordinal = static_cast<std::size_t>(code % 1000);
     return ordinal < row.size() ? row[ordinal] : Statement_Not_Built;
+}
+
+bool Statement_Needs_Windows(int code) {
+    if (code <= 0 || code >= Highest_Code) return false;
+    const std::vector<bool>& row = Table().Needs_Windows[static_cast<std::size_t>(code / 1000)];
+    const auto ordinal = static_cast<std::size_t>(code % 1000);
+    return ordinal < row.size() && row[ordinal];
 }
 
 } // namespace kestrilon

@@ -14,6 +14,9 @@ struct Handler_Binding {
 };
 
 Statement_Handler Handler_For(int code);
+// Whether the statement of this code works on windows, objects or devices
+// (see Run_State::Windows_Deferred).
+bool Statement_Needs_Windows(int code);
 
 // Registration lists, one per subsystem.
 std::span<const Handler_Binding> Run_Statement_Handlers();

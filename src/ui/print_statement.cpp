@@ -49,7 +49,8 @@ bool Pixel_Position(double value, int& pixel) {
     return true;
 }
 
-void Print_On_Surface(Run_State& run, const std::string& text, bool stay) {
+// echo: FORM0's text also goes to the host (the console's standard output).
+void Print_On_Surface(Run_State& run, const std::string& text, bool stay, bool echo) {
     run.Host->Process_Pending_Events(); // handlers run before the text is drawn
     const int n = run.Objects.Target_Print;
     Drawing_Target target;
@@ -61,7 +62,7 @@ void Print_On_Surface(Run_State& run, const std::string& text, bool stay) {
         target.Surface->Draw_Text(x, y, text);
         Show_Drawing(target);
     }
-    if (n == 0) run.Host->Echo_Print(text, !stay);
+    if (n == 0 && echo) run.Host->Echo_Print(text, !stay);
     if (stay) {
         // The step is measured in the main window's font, whatever the target.
         run.Print.Print_X += run.Form0_Surface.Text_Width(text);
@@ -71,12 +72,40 @@ void Print_On_Surface(Run_State& run, const std::string& text, bool stay) {
     }
 }
 
+// A console run without its window yet keeps FORM0's texts to draw them
+// later; beyond these many, or this much text, it makes the window instead,
+// so that a long output is not held twice.
+constexpr std::size_t Most_Kept_Texts = 1024;
+constexpr std::size_t Most_Kept_Bytes = 256 * 1024;
+
+bool Keep_For_Form0(Run_State& run, const std::string& text, bool stay) {
+    Print_State& print = run.Print;
+    if (run.Objects.Target_Print != 0 || print.Kept_For_Form0.size() >= Most_Kept_Texts ||
+        print.Kept_Bytes + text.size() > Most_Kept_Bytes)
+        return false;
+    run.Host->Echo_Print(text, !stay);
+    print.Kept_For_Form0.push_back({text, stay});
+    print.Kept_Bytes += text.size();
+    return true;
+}
+
 } // namespace
 
+void Draw_Kept_Form0_Texts(Run_State& run) {
+    std::vector<Print_State::Kept_Text> kept = std::move(run.Print.Kept_For_Form0);
+    run.Print.Kept_For_Form0.clear();
+    run.Print.Kept_Bytes = 0;
+    for (const Print_State::Kept_Text& text : kept) Print_On_Surface(run, text.Text, text.Stay, false);
+}
+
 void Print_Text(Run_State& run, const std::string& text, bool stay) {
+    if (run.Windows_Deferred) {
+        if (Keep_For_Form0(run, text, stay)) return;
+        Ensure_Windows(run);
+    }
     const int kind = run.Objects.Target_Print == 0 ? Kind::Form0 : Kind_Of(run, run.Objects.Target_Print);
     if (kind == Kind::Form0 || kind == Kind::Form || kind == Kind::Picture) {
-        Print_On_Surface(run, text, stay);
+        Print_On_Surface(run, text, stay, true);
         return;
     }
     if (kind == Kind::Scene3D) {

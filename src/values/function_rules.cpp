@@ -192,6 +192,7 @@ bool Run_Body(Run_State& run, const Function_Entry& entry, const Function_Value*
 bool Call_Function(Run_State& run, const Function_Entry& entry, const Function_Argument* arguments,
                    Function_Result& result) {
     if (entry.Body == nullptr) Raise_Not_Built(entry);
+    if (entry.Needs_Windows) Ensure_Windows(run);
     constexpr int Most_Arguments = 8;
     Function_Value values[Most_Arguments];
     for (int i = 0; entry.Arguments[i] != 0 && i < Most_Arguments; ++i) {
@@ -218,6 +219,7 @@ bool Call_Function(Run_State& run, const Function_Entry& entry, const Function_A
 bool Call_Function_On_Numbers(Run_State& run, const Function_Entry& entry, const long double* const* numbers,
                               int count, Function_Result& result) {
     if (entry.Body == nullptr) Raise_Not_Built(entry);
+    if (entry.Needs_Windows) Ensure_Windows(run);
     constexpr int Most_Arguments = 3;
     Function_Value values[Most_Arguments];
     for (int i = 0; i < count && i < Most_Arguments; ++i) Take_Number(entry.Arguments[i], *numbers[i], values[i]);

@@ -33,10 +33,38 @@ struct Function_Result {
 // Returns false with Failure set when the function fails.
 using Function_Body = bool (*)(Run_State& run, const Function_Value* arguments, Function_Result& result);
 
+// Functions that need no window, object or device: numbers, texts, files,
+// variables, native calls and the dialogs (which a console run answers from
+// its standard streams). Any other makes the windows of a console run that
+// has none yet (see Run_State::Windows_Deferred).
+constexpr std::string_view Functions_Without_Windows[] = {
+    "ABS", "ACOS", "ADR", "ASIN", "ATN", "COS", "EVEN", "EXP", "FILE_EOF", "FILEBIN_POS", "FILEBIN_READ",
+    "FILEBIN_SIZE", "FRAC", "HCOS", "HSIN", "HTAN", "INT", "LOG", "LOG10", "LOG2", "ODD", "PEEK", "RND", "SGN",
+    "SIN", "SQR", "TAN", "WRAP_VALUE", "BIN_AND", "BIN_OR", "BIN_XOR", "MAX", "MIN", "MOD", "POWER",
+    "CURVE_ANGLE", "CURVE_VALUE", "DISK_EXISTS", "DISK_KILO_FREE", "DISK_KILO_SIZE", "DLL_CALL0", "DLL_CALL1",
+    "DLL_CALL2", "DLL_CALL3", "DLL_CALL4", "DLL_CALL5", "DLL_CALL6", "MESSAGE_CONFIRMATION_OK",
+    "MESSAGE_CONFIRMATION_YES_NO", "MESSAGE_ERROR_OK", "MESSAGE_ERROR_YES_NO", "MESSAGE_INFORMATION_OK",
+    "MESSAGE_INFORMATION_YES_NO", "MESSAGE_WARNING_OK", "MESSAGE_WARNING_YES_NO", "MESSAGE_INPUT",
+    "MESSAGE_INPUT$", "INSTR", "INSTR_POS", "ASC", "DIR_EXISTS", "FILE_EXISTS", "HEX", "LABEL", "LEN",
+    "NUMERIC", "VAL", "VARIABLE", "CHR$", "FILE_NAME$", "FILE_READ$", "FILE_READLN$", "FTESTI$", "FTESTR$",
+    "HEX$", "PARAM_VALUE$", "STR$", "FILE_EXTRACT_EXTENSION$", "FILE_EXTRACT_DISK$", "FILE_EXTRACT_NAME$",
+    "FILE_EXTRACT_PATH$", "LOWER$", "LTRIM$", "RTRIM$", "REVERSE$", "TRIM$", "UPPER$", "LEFT$", "RIGHT$",
+    "RIGHT_POS$", "INSERT$", "STRING$", "FILEBIN_HEXA_READ$", "FTESTII$", "FTESTRR$", "FTESTIII$", "FTESTRRR$",
+    "MID$"};
+
+constexpr bool Function_Needs_Windows(std::string_view name) {
+    for (const std::string_view plain : Functions_Without_Windows)
+        if (plain == name) return false;
+    return true;
+}
+
 struct Function_Entry {
+    constexpr Function_Entry(std::string_view name, const char* arguments, Function_Body body)
+        : Name(name), Arguments(arguments), Body(body), Needs_Windows(Function_Needs_Windows(name)) {}
     std::string_view Name;      // upper case
     const char* Arguments;      // one mode letter per argument: N, W, R or T
     Function_Body Body;         // null: not built yet
+    bool Needs_Windows;
 };
 
 struct Function_Rule {

@@ -164,7 +164,10 @@ bool Read_System_String(Run_State& run, std::string_view upper_name, std::string
     case System_Id::Inkey: value = Take_Typed_Character(run); return true;
     case System_Id::Error_Type: value = run.Error_Message; return true;
     case System_Id::Message_Text: value = run.System_Sources.Message_Text; return true;
-    case System_Id::Clipboard_String_Paste: value = Clipboard_Text(); return true;
+    case System_Id::Clipboard_String_Paste:
+        Ensure_Windows(run);
+        value = Clipboard_Text();
+        return true;
     default: return false; // a numeric system variable
     }
 }
@@ -204,8 +207,11 @@ bool Read_System_Real(Run_State& run, std::string_view upper_name, double& value
     case System_Id::Number_3D_Target: value = run.Scene3D.Target_3D; return true;
     // Entries in the table minus 20: 18 with the system variables alone.
     case System_Id::Number_Variables: value = Variable_Count(run) - 1 - 20; return true;
-    case System_Id::Screen_X: value = Screen_Size(true); return true;
-    case System_Id::Screen_Y: value = Screen_Size(false); return true;
+    case System_Id::Screen_X:
+    case System_Id::Screen_Y:
+        Ensure_Windows(run);
+        value = Screen_Size(id == System_Id::Screen_X);
+        return true;
     default: return false; // a string system variable
     }
 }

@@ -34,6 +34,15 @@ class Recording_Host : public Host_Services {
     std::vector<std::string> File_Answers;
 
     // Addresses handed to the desktop's handler; Url_Handler false: none takes them.
+    // Requests to make the windows of a run that has none; the run's flag
+    // is the test's to clear (Windows_Run), as the application would.
+    int Windows_Made = 0;
+    std::function<void()> Windows_Run;
+    void Create_Windows() override {
+        ++Windows_Made;
+        if (Windows_Run) Windows_Run();
+    }
+
     std::vector<std::string> Opened_Urls;
     bool Url_Handler = true;
     bool Open_Url(const std::string& address) override {
