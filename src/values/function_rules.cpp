@@ -1,5 +1,7 @@
 #include "values/function_rules.h"
 
+#include <new>
+
 #include "host/run_state.h"
 #include "host/statement_fault.h"
 #include "values/function_rules_basic.h"
@@ -183,6 +185,19 @@ bool Run_Body(Run_State& run, const Function_Entry& entry, const Function_Value*
     return false;
 }
 
+// The values of a call's arguments. Only those the function takes are made
+// (each as a fresh value): clearing the whole array at every call cost more
+// than many of the functions themselves.
+template <int Count>
+class Argument_Values {
+  public:
+    Function_Value& Make(int i) { return *new (&Storage[static_cast<std::size_t>(i) * sizeof(Function_Value)]) Function_Value{}; }
+    Function_Value* Values() { return std::launder(reinterpret_cast<Function_Value*>(Storage)); }
+
+  private:
+    alignas(Function_Value) unsigned char Storage[sizeof(Function_Value) * Count];
+};
+
 [[noreturn]] void Raise_Not_Built(const Function_Entry& entry) {
     Raise_Fault("The function " + std::string(entry.Name) + " is not available yet");
 }
@@ -194,10 +209,11 @@ bool Call_Function(Run_State& run, const Function_Entry& entry, const Function_A
     if (entry.Body == nullptr) Raise_Not_Built(entry);
     if (entry.Needs_Windows) Ensure_Windows(run);
     constexpr int Most_Arguments = 8;
-    Function_Value values[Most_Arguments];
+    Argument_Values<Most_Arguments> made;
+    Function_Value* values = made.Values();
     for (int i = 0; entry.Arguments[i] != 0 && i < Most_Arguments; ++i) {
         const Function_Argument& argument = arguments[i];
-        Function_Value& value = values[i];
+        Function_Value& value = made.Make(i);
         value.Text = argument.Text;
         switch (entry.Arguments[i]) {
         case 'N':
@@ -221,9 +237,9 @@ bool Call_Function_On_Numbers(Run_State& run, const Function_Entry& entry, const
     if (entry.Body == nullptr) Raise_Not_Built(entry);
     if (entry.Needs_Windows) Ensure_Windows(run);
     constexpr int Most_Arguments = 3;
-    Function_Value values[Most_Arguments];
-    for (int i = 0; i < count && i < Most_Arguments; ++i) Take_Number(entry.Arguments[i], *numbers[i], values[i]);
-    return Run_Body(run, entry, values, result);
+    Argument_Values<Most_Arguments> made;
+    for (int i = 0; i < count && i < Most_Arguments; ++i) Take_Number(entry.Arguments[i], *numbers[i], made.Make(i));
+    return Run_Body(run, entry, made.Values(), result);
 }
 
 } // namespace kestrilon
