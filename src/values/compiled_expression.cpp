@@ -134,7 +134,7 @@ class Tape_Run {
     // +0); any other is rounded through its text.
     void Put_Number(std::int32_t i, long double value) {
         Token& r = Register(i);
-        if (value == std::trunc(value) && std::fabs(value) < 1e15L) {
+        if (Is_Whole_Below_1e15(value)) {
             r.Number = value == 0.0L ? 0.0L : value;
             r.Conversion = Token::Number_State::Valid;
             Tape.Text_Due[static_cast<std::size_t>(i)] = 2;

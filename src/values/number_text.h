@@ -12,6 +12,17 @@ namespace kestrilon {
 // Longest text Format_General can write ("-1.23456789012345E-4951").
 inline constexpr int Number_Text_Capacity = 32;
 
+// value == trunc(value) && |value| < 10^15, without the extended-precision
+// rounding that trunc costs (two changes of the x87 rounding mode): such a
+// value is a double and a 64-bit integer exactly, and only such a value
+// converts to both and back unchanged.
+inline bool Is_Whole_Below_1e15(long double value) {
+    if (!(value < 1e15L && value > -1e15L)) return false;
+    const double near = static_cast<double>(value);
+    if (static_cast<long double>(near) != value) return false;
+    return static_cast<double>(static_cast<long long>(near)) == near;
+}
+
 // General format: 15 significant digits, trailing zeros and a trailing mark
 // removed; plain notation for zero and for magnitudes from 0.0001 up to but
 // excluding 1E15, otherwise "d.ddE-5" style; "INF", "NAN" with a leading

@@ -21,16 +21,6 @@ enum class Register_Kind : unsigned char { Constant, Number, Truth, Other };
 
 bool Is_Number_Kind(char kind) { return kind == 'N' || kind == 'R'; }
 
-// value == trunc(value) && |value| < 10^15, without the extended-precision
-// rounding that trunc costs: such a value is a double and a 64-bit integer
-// exactly, and only such a value converts to both and back unchanged.
-inline bool Is_Whole_Below_1e15(long double value) {
-    if (!(std::fabs(value) < 1e15L)) return false;
-    const double near = static_cast<double>(value);
-    if (static_cast<long double>(near) != value) return false;
-    return static_cast<double>(static_cast<long long>(near)) == near;
-}
-
 struct Typed_Builder {
     const Expression_Tape& Tape;
     char Separator;
