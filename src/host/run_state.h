@@ -154,9 +154,13 @@ struct Run_State {
     ~Run_State();
 };
 
+// Has the host make the windows of a run that has none yet; a host that
+// cannot is a fault, not a statement run without them.
+void Make_Deferred_Windows(Run_State& run);
+
 // Makes the windows of a run that has none yet (see Windows_Deferred).
 inline void Ensure_Windows(Run_State& run) {
-    if (run.Windows_Deferred) run.Host->Create_Windows();
+    if (run.Windows_Deferred) Make_Deferred_Windows(run);
 }
 
 } // namespace kestrilon

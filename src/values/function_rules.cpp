@@ -187,11 +187,13 @@ bool Run_Body(Run_State& run, const Function_Entry& entry, const Function_Value*
 
 // The values of a call's arguments. Only those the function takes are made
 // (each as a fresh value): clearing the whole array at every call cost more
-// than many of the functions themselves.
+// than many of the functions themselves. Values() once they are made.
 template <int Count>
 class Argument_Values {
   public:
-    Function_Value& Make(int i) { return *new (&Storage[static_cast<std::size_t>(i) * sizeof(Function_Value)]) Function_Value{}; }
+    Function_Value& Make(int i) {
+        return *new (&Storage[static_cast<std::size_t>(i) * sizeof(Function_Value)]) Function_Value{};
+    }
     Function_Value* Values() { return std::launder(reinterpret_cast<Function_Value*>(Storage)); }
 
   private:
@@ -210,7 +212,6 @@ bool Call_Function(Run_State& run, const Function_Entry& entry, const Function_A
     if (entry.Needs_Windows) Ensure_Windows(run);
     constexpr int Most_Arguments = 8;
     Argument_Values<Most_Arguments> made;
-    Function_Value* values = made.Values();
     for (int i = 0; entry.Arguments[i] != 0 && i < Most_Arguments; ++i) {
         const Function_Argument& argument = arguments[i];
         Function_Value& value = made.Make(i);
@@ -229,7 +230,7 @@ bool Call_Function(Run_State& run, const Function_Entry& entry, const Function_A
             break;
         }
     }
-    return Run_Body(run, entry, values, result);
+    return Run_Body(run, entry, made.Values(), result);
 }
 
 bool Call_Function_On_Numbers(Run_State& run, const Function_Entry& entry, const long double* const* numbers,

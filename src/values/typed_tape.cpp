@@ -200,12 +200,8 @@ class Typed_Run {
     // other is rounded through its text, and one whose text does not read
     // back as a number is left to the general tape.
     bool Put_Number(std::int32_t i, long double value) {
+        if (Is_Whole_Below_1e15(value)) return Put_Whole(i, value);
         const auto r = static_cast<std::size_t>(i);
-        if (Is_Whole_Below_1e15(value)) {
-            Numbers[r] = value == 0.0L ? 0.0L : value;
-            Due[r] = 2;
-            return true;
-        }
         char text[Number_Text_Capacity];
         const int length = Format_General(value, Run.Decimal_Separator, text);
         const std::string_view written(text, static_cast<std::size_t>(length));
@@ -235,13 +231,16 @@ class Typed_Run {
     // is finite): below 10^15 it is set as Put_Number sets a whole number,
     // without finding out again.
     bool Put_Known_Whole(std::int32_t i, long double value, bool whole) {
-        if (whole && std::fabs(value) < 1e15L) {
-            const auto r = static_cast<std::size_t>(i);
-            Numbers[r] = value == 0.0L ? 0.0L : value;
-            Due[r] = 2;
-            return true;
-        }
+        if (whole && std::fabs(value) < 1e15L) return Put_Whole(i, value);
         return Put_Number(i, value);
+    }
+
+    // A whole number below 10^15: it owes its general format's text.
+    bool Put_Whole(std::int32_t i, long double value) {
+        const auto r = static_cast<std::size_t>(i);
+        Numbers[r] = value == 0.0L ? 0.0L : value;
+        Due[r] = 2;
+        return true;
     }
 
     // Compare_Numbers; whole numbers below 10^15 are doubles exactly, so

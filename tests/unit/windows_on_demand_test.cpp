@@ -63,6 +63,12 @@ TEST_F(Deferred_Windows_Test, Screen_Size_Makes_Them) {
     EXPECT_EQ(host.Windows_Made, 1);
 }
 
+TEST_F(Deferred_Windows_Test, A_Host_That_Makes_None_Is_A_Fault) {
+    host.Windows_Run = nullptr;
+    double width = 0;
+    EXPECT_THROW(Read_System_Real(run, "SCREEN_X", width), Statement_Fault);
+}
+
 TEST_F(Deferred_Windows_Test, Printed_Texts_Are_Written_At_Once_And_Kept_For_Form0) {
     Print_Text(run, "kept", true);
     Print_Text(run, " open", false);
