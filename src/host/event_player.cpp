@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "host/run_state.h"
+#include "ui/window_state.h"
 #include "host/user_actions.h"
 #include "ui/event_routines.h"
 

@@ -1,18 +1,14 @@
 #include "host/interpreter_host.h"
 
 #include <QCoreApplication>
-#include <QDesktopServices>
-#include <QUrl>
 #include <QElapsedTimer>
 #include <QThread>
-#include <QFileDialog>
-#include <QInputDialog>
-#include <QMessageBox>
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
 
 #include "host/event_pass_pacing.h"
+#include "host/window_system.h"
 #include "platform/editor_channel.h"
 #include "platform/termination_signals.h"
 #include "platform/windows1252.h"
@@ -52,9 +48,7 @@ void Interpreter_Host::Show_Error_Box(const std::string& text) {
         Write_Console_Error_Line(text);
         return;
     }
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("KESTRILON"),
-                    Cp1252_To_QString(text), QMessageBox::Ok);
-    Run_Dialog(box);
+    Load_Window_System().Show_Box(Window_Box::Fault, text, *this);
 }
 
 void Interpreter_Host::Send_To_Editor(const std::string& text) { Send_Text_To_Editor(text); }
@@ -84,12 +78,6 @@ void Interpreter_Host::Create_Windows() {
     maker();
 }
 
-int Interpreter_Host::Run_Dialog(QDialog& dialog) {
-    ++Dialogs_Open;
-    const int pressed = dialog.exec();
-    --Dialogs_Open;
-    return pressed;
-}
 
 } // namespace kestrilon
 
@@ -105,11 +93,9 @@ bool Interpreter_Host::Ask_Yes_No(const std::string& text) {
         for (char& c : answer) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
         return !(answer == "n" || answer == "no");
     }
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("KESTRILON"), Cp1252_To_QString(text),
-                    QMessageBox::Yes | QMessageBox::No);
-    const int pressed = Run_Dialog(box);
+    const int pressed = Load_Window_System().Show_Box(Window_Box::Question, text, *this);
     Check_Termination_Request();
-    return pressed != QMessageBox::No;
+    return pressed != 2;
 }
 
 void Interpreter_Host::Wait_Milliseconds(int milliseconds, bool process_events) {
@@ -129,10 +115,7 @@ void Interpreter_Host::Wait_Milliseconds(int milliseconds, bool process_events) 
     } while (timer.elapsed() <= milliseconds && Pending_Termination_Signal() == 0 && !Terminating);
 }
 
-bool Interpreter_Host::Open_Url(const std::string& address) {
-    const QUrl url = QUrl::fromEncoded(QByteArray::fromStdString(address), QUrl::StrictMode);
-    return url.isValid() && QDesktopServices::openUrl(url);
-}
+bool Interpreter_Host::Open_Url(const std::string& address) { return Load_Window_System().Open_Url(address); }
 
 bool Interpreter_Host::Read_Keyboard_Line(std::string& line, bool& input_ended) {
     input_ended = false;
@@ -185,20 +168,16 @@ int Interpreter_Host::Show_Message_Box(Message_Box_Kind kind, const std::string&
         if (!answered) return 1;
         return yes_no && Is_No(answer) ? 2 : 1;
     }
-    QMessageBox::Icon icon = QMessageBox::Information;
-    QString title = QStringLiteral("Information");
+    Window_Box box = Window_Box::Information;
     switch (kind) {
-    case Message_Box_Kind::Confirmation: icon = QMessageBox::Question; title = QStringLiteral("Confirm"); break;
-    case Message_Box_Kind::Error: icon = QMessageBox::Critical; title = QStringLiteral("Error"); break;
+    case Message_Box_Kind::Confirmation: box = Window_Box::Confirmation; break;
+    case Message_Box_Kind::Error: box = Window_Box::Error; break;
     case Message_Box_Kind::Information: break;
-    case Message_Box_Kind::Warning: icon = QMessageBox::Warning; title = QStringLiteral("Warning"); break;
+    case Message_Box_Kind::Warning: box = Window_Box::Warning; break;
     }
-    QMessageBox box(icon, title, Cp1252_To_QString(text),
-                    yes_no ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok);
-    const int pressed = Run_Dialog(box);
+    const int pressed = Load_Window_System().Show_Box(box, text, *this, yes_no);
     Check_Termination_Request();
-    if (pressed == QMessageBox::Ok || pressed == QMessageBox::Yes) return 1;
-    return pressed == QMessageBox::No ? 2 : 0;
+    return pressed;
 }
 
 bool Interpreter_Host::Ask_Input_Text(const std::string& caption, const std::string& prompt, std::string& text) {
@@ -211,33 +190,9 @@ bool Interpreter_Host::Ask_Input_Text(const std::string& caption, const std::str
         text = answer;
         return true;
     }
-    QInputDialog dialog;
-    dialog.setInputMode(QInputDialog::TextInput);
-    dialog.setWindowTitle(Cp1252_To_QString(caption));
-    dialog.setLabelText(Cp1252_To_QString(prompt));
-    dialog.setTextValue(Cp1252_To_QString(text));
-    const int pressed = Run_Dialog(dialog);
+    const bool accepted = Load_Window_System().Ask_Input_Text(caption, prompt, text, *this);
     Check_Termination_Request();
-    if (pressed != QDialog::Accepted) return false;
-    text = QString_To_Cp1252(dialog.textValue());
-    return true;
-}
-
-QStringList File_Dialog_Filters(const std::string& filter) {
-    const QStringList parts = Cp1252_To_QString(filter).split(QLatin1Char('|'));
-    QStringList filters;
-    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
-        QStringList patterns;
-        for (const QString& written : parts[i + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
-            const QString pattern = written.trimmed();
-            if (!pattern.isEmpty()) patterns << (pattern == QStringLiteral("*.*") ? QStringLiteral("*") : pattern);
-        }
-        if (patterns.isEmpty()) continue;
-        const QString description = parts[i].trimmed();
-        const QString list = patterns.join(QLatin1Char(' '));
-        filters << (description.isEmpty() ? list : description) + QStringLiteral(" (") + list + QLatin1Char(')');
-    }
-    return filters;
+    return accepted;
 }
 
 bool Interpreter_Host::Ask_File_Name(bool save, const std::string& filter, const std::string& folder,
@@ -252,15 +207,7 @@ bool Interpreter_Host::Ask_File_Name(bool save, const std::string& filter, const
         name = answer;
         return true;
     }
-    QFileDialog dialog;
-    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    const QStringList filters = File_Dialog_Filters(filter);
-    if (!filters.isEmpty()) dialog.setNameFilters(filters);
-    if (!folder.empty()) dialog.setDirectory(Cp1252_To_QString(folder));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
-    name = QString_To_Cp1252(dialog.selectedFiles().first());
-    return true;
+    return Load_Window_System().Ask_File_Name(save, filter, folder, name);
 }
 
 } // namespace kestrilon

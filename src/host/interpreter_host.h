@@ -1,12 +1,9 @@
 #pragma once
 // The front end of a real interpreter process: message boxes or the console,
 // the editor channel, and the application's end.
-#include <QStringList>
 #include <functional>
 
 #include "host/host_services.h"
-
-class QDialog;
 
 namespace kestrilon {
 
@@ -45,8 +42,19 @@ class Interpreter_Host : public Host_Services {
         return asked;
     }
 
+    // Counts a modal dialog of the program while it shows (see Dialog_Open).
+    class Dialog_Showing {
+      public:
+        explicit Dialog_Showing(Interpreter_Host& host) : Host(host) { ++Host.Dialogs_Open; }
+        ~Dialog_Showing() { --Host.Dialogs_Open; }
+        Dialog_Showing(const Dialog_Showing&) = delete;
+        Dialog_Showing& operator=(const Dialog_Showing&) = delete;
+
+      private:
+        Interpreter_Host& Host;
+    };
+
   private:
-    int Run_Dialog(QDialog& dialog);
 
     bool Console;
     int Dialogs_Open = 0;
@@ -55,11 +63,6 @@ class Interpreter_Host : public Host_Services {
     bool Pass_Asked_Before_Windows = false;
     std::function<void()> Windows_Maker;
 };
-
-// A file dialog's filter ("Text|*.txt|All|*.*") as the dialog's name filters
-// ("Text (*.txt)", "All (*)"): patterns joined by ";" become a list, and
-// "*.*" means every file.
-QStringList File_Dialog_Filters(const std::string& filter);
 
 // One line of text (Windows-1252) on standard error / output, as UTF-8.
 void Write_Console_Error_Line(const std::string& text);

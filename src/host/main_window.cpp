@@ -1,11 +1,12 @@
+#include "ui/window_state.h"
 #include "host/main_window.h"
 
 #include <QCoreApplication>
 
-#include "host/appended_program.h"
 #include "host/errors.h"
 #include "host/event_player.h"
 #include "host/program_loader.h"
+#include "host/run_start.h"
 #include "host/run_program.h"
 #include "platform/editor_channel.h"
 #include "platform/windows1252.h"
@@ -28,61 +29,12 @@ TForm1::~TForm1() = default;
 
 void TForm1::Attach() {
     Run_State_.Form0_Widget = this;
-    Reset_Form0_Surface(Run_State_.Form0_Surface, 600, 480);
-    Client()->Set_Surface(&Run_State_.Form0_Surface);
+    Reset_Form0_Surface(Run_State_.Windows->Form0_Surface, 600, 480);
+    Client()->Set_Surface(&Run_State_.Windows->Form0_Surface);
     Client()->Set_Surface_Grows(true);
     Start_Timer_.setInterval(300);
     connect(&Start_Timer_, &QTimer::timeout, this, &TForm1::Start_Timer_Tick);
     setWindowTitle(QString::fromLatin1(Interpreter_Caption));
-}
-
-void Start_Run_State(Run_State& run, Interpreter_Host& host, const Launch_Options& options,
-                     const std::string& executable_path) {
-    run.Source_Lines.clear();
-    run.Statement_Lines.clear();
-    run.Statement_Line_Numbers.clear();
-    run.Program_Running = false;
-    run.Run_Requested = false;
-    run.Decimal_Separator = '.';
-    run.Stand_Alone = false;
-    run.Decimal_Point_Ok = true; // "0.5" always converts: our conversions never follow the locale
-    run.Message_Language = 1;
-    run.Program_Parameters = options.Parameters;
-    if (options.Seed) Seed_Random_Source(run.Random, *options.Seed);
-    run.Evaluator.Literal_Only = options.Literal_Expressions;
-    run.Devices.Midi.Record_File = options.Midi_Record_File;
-
-    std::string appended_error;
-    const Appended_Program_Status appended = Read_Appended_Program(executable_path, run.Source_Lines, appended_error);
-    if (appended != Appended_Program_Status::None) run.Stand_Alone = true;
-
-    if (options.Parameters.size() == 1) {
-        std::vector<std::string> lines;
-        std::string error;
-        if (Load_Program_File(options.Parameters[0], lines, error)) {
-            run.Source_Lines = std::move(lines);
-            run.Stand_Alone = true;
-        } else {
-            // A program that cannot be read must not leave a process waiting for nothing.
-            run.Stand_Alone = true;
-            host.Show_Error_Box(error);
-            host.Request_Terminate(1);
-        }
-    }
-
-    // A damaged program block, when no command-line file replaces it, cannot
-    // run: say so instead of running nothing.
-    if (appended == Appended_Program_Status::Damaged && options.Parameters.size() != 1 &&
-        !host.Terminate_Requested()) {
-        host.Show_Error_Box(appended_error);
-        host.Request_Terminate(1);
-    }
-
-    if (!run.Stand_Alone && host.Is_Console()) {
-        // Nothing to run and no editor channel in console mode.
-        host.Show_Error_Box("kestrilon: console mode needs a program file");
-        host.Request_Terminate(2);
-    }
 }
 
 void TForm1::Start_Up(const Launch_Options& options) {

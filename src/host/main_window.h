@@ -70,13 +70,6 @@ class TForm1 : public Form_Window {
     std::unique_ptr<Event_Player> Player;
 };
 
-// The start-up steps on the run state, without any window: the run's
-// settings from the options, and the program to run (appended to the
-// executable, or the command line's file). A program that cannot be read,
-// or a console run with none, is reported and asks the host to end.
-void Start_Run_State(Run_State& run, Interpreter_Host& host, const Launch_Options& options,
-                     const std::string& executable_path);
-
 // The hidden second window: once both windows exist it starts a stand-alone
 // (appended or command-line) program.
 class TForm2 : public QWidget {

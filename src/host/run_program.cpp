@@ -7,15 +7,12 @@
 #include "host/statement_fault.h"
 #include "host/structure_tables.h"
 #include "host/trace.h"
+#include "host/window_system.h"
 #include "platform/termination_signals.h"
-#include "scene3d/scene3d_registry.h"
 #include "ui/print_output.h"
 #include "statements/execute_statement.h"
 #include "statements/prepared_statements.h"
-#include "ui/event_receiver.h"
 #include "ui/event_routines.h"
-#include "ui/form_window.h"
-#include "ui/property_statements.h"
 #include "values/evaluator.h"
 #include "values/variable_store.h"
 
@@ -50,24 +47,7 @@ struct Loop_Count {
     Run_State& run;
 };
 
-void Reset_Form0_Geometry(Run_State& run) {
-    Reset_Form0_Surface(run.Form0_Surface, 600, 480);
-    Restore_Form0_Defaults(run);
-    Form_Window& form = Form0_Window(run);
-    form.setGeometry(form.x(), form.y(), 600, 480);
-    form.move(0, 0);
-    form.setWindowTitle(QString::fromLatin1(Interpreter_Caption));
-    form.Client()->Set_Background(Button_Face_Colour());
-    form.Client()->Set_Surface(&run.Form0_Surface);
-    form.Client()->Set_Surface_Grows(true);
-}
-
 } // namespace
-
-void Reset_Form0_Window(Run_State& run) {
-    Receiver_Of(run).Watch_Form0();
-    Reset_Form0_Geometry(run);
-}
 
 void Release_Loaded_Libraries(Run_State& run) {
     run.Dll.Unload(); // the library of DLL_ON
@@ -84,18 +64,14 @@ void Init_Analyseur_De_Ligne(Run_State& run) {
     run.Sub_Call_Depth = 0;
     run.Sub_Return_Stack.assign(1, 0);
     run.In_Event = false;
-    Reset_Sprites(run);
-    Delete_All_3D_Objects(run);
-    Reset_3D_Registry(run);
-    Delete_All_Objects(run);
-    Reset_Object_Table(run);
-    Reset_3D_Scenes(run);
+    Window_System* windows = run.Windows ? Window_System_Loaded() : nullptr;
+    if (windows) windows->Reset_For_Run(run);
     Reset_Event_State(run.Events);
     Reset_System_Variable_Sources(run);
     Create_System_Variables(run);
     Clear_Print(run);
     Release_Loaded_Libraries(run);
-    if (!run.Windows_Deferred) Reset_Form0_Window(run);
+    if (windows && !run.Windows_Deferred) windows->Reset_Form0_Window(run);
     Reset_Evaluator(run);
     run.Stop_Flag = false;
     run.Parameter_Count_Error = false;
@@ -172,7 +148,7 @@ void End_Run_On_Signal(Run_State& run) {
 }
 
 void Run_Program(Run_State& run) {
-    if (!run.Windows_Deferred) Form0_Window(run).show();
+    if (!run.Windows_Deferred) Load_Window_System().Show_Form0(run);
     run.Statement_Line_Numbers.clear();
     run.Statement_Lines.clear();
     Strip_Rem_Comments(run);
@@ -207,9 +183,7 @@ void Release_Run(Run_State& run) {
     run.Statement_Line_Numbers.clear();
     Clear_Prepared_Statements(run);
     Release_Loaded_Libraries(run);
-    Reset_Sprites(run);
-    Delete_All_3D_Objects(run);
-    Reset_3D_Registry(run);
+    if (run.Windows) Load_Window_System().Release_With_Run(run);
     Liberation_Tableaux_Dynamiques(run);
 }
 

@@ -9,10 +9,6 @@ struct Run_State;
 void Run_Program(Run_State& run);
 // The run reset: every table and flag back to its start values.
 void Init_Analyseur_De_Ligne(Run_State& run);
-// The part of the run reset that acts on FORM0's window: its events watched,
-// its size, title, colour and surface back to their start. A run without
-// windows (Run_State::Windows_Deferred) leaves it to when they are made.
-void Reset_Form0_Window(Run_State& run);
 // Executes statements from Current_Index until the run ends or stops. A
 // fault that escapes a statement is reported here and ends the run.
 void Execution_Loop(Run_State& run);

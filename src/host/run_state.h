@@ -4,7 +4,7 @@
 // by the main window, so that tests can build, reset and inspect a complete
 // interpreter without any window.
 #include <cstdio>
-#include <QWidget>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,16 +12,12 @@
 #include "host/label_table.h"
 #include "host/structure_tables.h"
 #include "platform/virtual_addresses.h"
-#include "scene3d/scene3d_state.h"
 #include "services/device_state.h"
 #include "services/file_tables.h"
 #include "services/native_library.h"
 #include "services/office_state.h"
-#include "ui/drawing_surface.h"
 #include "ui/event_state.h"
-#include "ui/object_table.h"
 #include "ui/print_state.h"
-#include "ui/sprite_table.h"
 #include "statements/prepared_statements.h"
 #include "statements/sub_table.h"
 #include "values/evaluator_state.h"
@@ -30,6 +26,17 @@
 #include "values/variable_store.h"
 
 namespace kestrilon {
+
+class Form_Window;
+struct Window_State;
+
+// Frees the window system's part of a run through the window system.
+struct Window_State_Deleter {
+    void operator()(Window_State* state) const;
+};
+using Window_State_Pointer = std::unique_ptr<Window_State, Window_State_Deleter>;
+// The window system's part of a new run, when the window system is loaded.
+Window_State_Pointer New_Window_State_If_Loaded();
 
 inline constexpr const char* Interpreter_Caption = "KESTRILON V 0.9.26i4";
 
@@ -124,20 +131,15 @@ struct Run_State {
     // the host make them and bring them to the state the run reset would
     // have left them in. PRINT keeps FORM0's texts meanwhile.
     bool Windows_Deferred = false;
-    // FORM0's drawing surface, kept between repaints; the window shows it.
-    Drawing_Surface Form0_Surface;
     Form_Window* Form0_Widget = nullptr; // the main window; none in tests
 
     // Tables.
     Variable_Store Variables;
     Label_Store Labels;
-    // User-interface objects and the routing of their events.
-    Object_State Objects;
     Event_State Events;
-    // SCENE3D scenes, the 3D object registry and the 3D target.
-    Scene3D_State Scene3D;
-    // Sprites and their table; their boxes are SCENE2D objects.
-    Sprite_State Sprites;
+    // FORM0's surface, the objects, the 3D scenes and the sprites: made with
+    // the window system (see Windows_Deferred), which alone reads them.
+    Window_State_Pointer Windows = New_Window_State_If_Loaded();
     // What the system variables read from subsystems that keep no table of their own yet.
     System_Variable_Sources System_Sources;
     Structure_Tables Structures;

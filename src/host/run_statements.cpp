@@ -11,7 +11,7 @@
 #include "host/statement_fault.h"
 #include "host/trace.h"
 #include "services/file_tables.h"
-#include "ui/form_window.h"
+#include "host/window_system.h"
 #include "statements/real_to_integer.h"
 #include "statements/statement_handlers.h"
 #include "statements/statement_values.h"
@@ -119,7 +119,7 @@ void Statement_Chain(Run_State& run) {
     }
     Release_Loaded_Libraries(run);
     run.Source_Lines = std::move(lines);
-    if (run.Form0_Widget) run.Form0_Widget->show();
+    if (run.Form0_Widget) Load_Window_System().Show_Form0(run);
     run.Stand_Alone = true;
     run.Last_Index = 0;
     run.Current_Index = 9999999;

@@ -18,6 +18,7 @@
 
 #include "host/event_script.h"
 #include "host/run_state.h"
+#include "ui/window_state.h"
 #include "host/screenshot.h"
 #include "ui/event_receiver.h"
 #include "ui/form_window.h"
@@ -39,7 +40,7 @@ struct Target {
 bool Find_Target(Run_State& run, int n, Target& target, std::string& reason) {
     target.Number = n;
     if (n == 0) return true;
-    if (n > run.Objects.Max_Object_Number || Is_Object_Free(run, n) || !Component_Of(run, n)) {
+    if (n > run.Windows->Objects.Max_Object_Number || Is_Object_Free(run, n) || !Component_Of(run, n)) {
         reason = "object " + std::to_string(n) + " does not exist";
         return false;
     }

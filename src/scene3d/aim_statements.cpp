@@ -3,6 +3,7 @@
 // actor) are turned or faced; with another kind nothing happens.
 #include "host/errors.h"
 #include "host/run_state.h"
+#include "ui/window_state.h"
 #include "scene3d/chain_links.h"
 #include "scene3d/scene3d_checks.h"
 #include "scene3d/scene3d_link_handlers.h"

@@ -4,6 +4,7 @@
 // must exist (81).
 #include "host/errors.h"
 #include "host/run_state.h"
+#include "ui/window_state.h"
 #include "scene3d/scene3d_checks.h"
 #include "scene3d/scene3d_handlers.h"
 #include "scene3d/scene3d_registry.h"

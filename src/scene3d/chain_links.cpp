@@ -1,6 +1,7 @@
 #include "scene3d/chain_links.h"
 
 #include "host/run_state.h"
+#include "ui/window_state.h"
 #include "scene3d/scene3d_registry.h"
 
 namespace kestrilon {
@@ -24,7 +25,7 @@ bool Is_Graph_Linked_Kind(int kind) { return kind >= Kind_3D::Cube && kind <= Ki
 bool Chain_Would_Loop(const Run_State& run, int child, int father) {
     // Up from the father through its own fathers; the registry holds no
     // loop, so the walk ends, and the bound only guards against a broken one.
-    std::size_t steps = run.Scene3D.Objects_3D.size() + 1;
+    std::size_t steps = run.Windows->Scene3D.Objects_3D.size() + 1;
     for (int above = father; steps-- > 0;) {
         if (above == child) return true;
         const Entry_3D entry = Entry_Of_3D(run, above);
@@ -35,7 +36,7 @@ bool Chain_Would_Loop(const Run_State& run, int child, int father) {
 }
 
 void Chain_3D_Objects(Run_State& run, int child, int father) {
-    auto& registry = run.Scene3D.Objects_3D;
+    auto& registry = run.Windows->Scene3D.Objects_3D;
     Entry_3D& below = registry.at(child);
     Entry_3D& above = registry.at(father);
     below.Chained = 1;
@@ -47,7 +48,7 @@ void Chain_3D_Objects(Run_State& run, int child, int father) {
 }
 
 void Break_3D_Chain(Run_State& run, int child, int father) {
-    auto& registry = run.Scene3D.Objects_3D;
+    auto& registry = run.Windows->Scene3D.Objects_3D;
     Entry_3D& below = registry.at(child);
     below.Chained = 0;
     below.Father = 0;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "host/run_state.h"
+#include "ui/window_state.h"
 #include "scene3d/actor_animation.h"
 #include "scene3d/model_pose.h"
 #include "scene3d/scene.h"

@@ -3,6 +3,7 @@
 // was created in. A later statement changes the shape; kinds other than
 // cube to actor are left alone.
 #include "host/run_state.h"
+#include "ui/window_state.h"
 #include "scene3d/chain_links.h"
 #include "scene3d/scene3d_checks.h"
 #include "scene3d/scene3d_link_handlers.h"

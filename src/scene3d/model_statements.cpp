@@ -3,6 +3,7 @@
 // statement.
 #include "host/errors.h"
 #include "host/run_state.h"
+#include "ui/window_state.h"
 #include "scene3d/model_files.h"
 #include "scene3d/scene3d_checks.h"
 #include "scene3d/scene3d_registry.h"

@@ -5,6 +5,7 @@
 
 #include "host/errors.h"
 #include "host/run_state.h"
+#include "ui/window_state.h"
 #include "scene3d/scene3d_checks.h"
 #include "scene3d/scene3d_handlers.h"
 #include "scene3d/scene3d_registry.h"
@@ -18,12 +19,12 @@ namespace {
 // (80), the number (53), not below 1 (76), the registry raised to hold it.
 // A deleted target scene receives nothing either.
 bool New_3D_Number(Run_State& run, int& n) {
-    if (run.Scene3D.Scene3D_Count == 0 || Target_Scene(run) == nullptr) return !Raise_Error(run, 80);
+    if (run.Windows->Scene3D.Scene3D_Count == 0 || Target_Scene(run) == nullptr) return !Raise_Error(run, 80);
     double value = 0;
     if (!Numeric_Value(run, run.Argument_1, value)) return !Raise_Error(run, 53);
     n = Real_To_Integer(value);
     if (n < 1) return !Raise_Error(run, 76);
-    if (n > run.Scene3D.Max_3D_Number) run.Scene3D.Max_3D_Number = n;
+    if (n > run.Windows->Scene3D.Max_3D_Number) run.Windows->Scene3D.Max_3D_Number = n;
     return true;
 }
 
@@ -38,7 +39,7 @@ void Place_New_Object(Run_State& run, int n, int kind, std::unique_ptr<Scene_Nod
     if (kind != Kind_3D::Line) node->Material.Texture_Enabled = true;
     Scene_Node* holder = kind == Kind_3D::Text ? &scene.Root : scene.Object_Holder;
     Scene_Node& placed = holder->Add_Child(std::move(node));
-    Register_3D_Object(run, n, kind, &placed, run.Scene3D.Target_3D);
+    Register_3D_Object(run, n, kind, &placed, run.Windows->Scene3D.Target_3D);
     scene.Changed();
 }
 
@@ -170,7 +171,7 @@ void Statement_3D_Line(Run_State& run) {
 void Statement_3D_Sky_Box(Run_State& run) {
     double value = 0;
     if (!Number_3D_In_Range(run, run.Argument_1, value)) return;
-    if (run.Scene3D.Scene3D_Count == 0 || Target_Scene(run) == nullptr) {
+    if (run.Windows->Scene3D.Scene3D_Count == 0 || Target_Scene(run) == nullptr) {
         Raise_Error(run, 80);
         return;
     }

@@ -9,6 +9,7 @@
 
 #include "host/errors.h"
 #include "host/run_state.h"
+#include "ui/window_state.h"
 #include "scene3d/scene3d_checks.h"
 #include "scene3d/scene3d_handlers.h"
 #include "scene3d/scene3d_registry.h"
@@ -61,7 +62,7 @@ bool Object_Applies(Run_State& run, const Object_Rule& rule, Object_Call& call) 
         if (!ok) return false;
         call.Values[i] = To_Single(raw);
     }
-    if (rule.Needs_Scene && run.Scene3D.Scene3D_Count == 0) return !Raise_Error(run, 81);
+    if (rule.Needs_Scene && run.Windows->Scene3D.Scene3D_Count == 0) return !Raise_Error(run, 81);
     if (!Defined_3D_Number(run, value, call.Number)) return false;
     const Entry_3D entry = Entry_Of_3D(run, call.Number);
     call.Kind = entry.Kind;

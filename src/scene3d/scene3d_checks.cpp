@@ -2,6 +2,7 @@
 
 #include "host/errors.h"
 #include "host/run_state.h"
+#include "ui/window_state.h"
 #include "scene3d/scene3d_registry.h"
 #include "statements/real_to_integer.h"
 #include "statements/statement_values.h"
@@ -10,7 +11,7 @@ namespace kestrilon {
 
 bool Number_3D_In_Range(Run_State& run, std::string_view text, double& value) {
     if (!Numeric_Value(run, text, value)) return !Raise_Error(run, 53);
-    if (!(value > 0 && value <= run.Scene3D.Max_3D_Number)) return !Raise_Error(run, 76);
+    if (!(value > 0 && value <= run.Windows->Scene3D.Max_3D_Number)) return !Raise_Error(run, 76);
     return true;
 }
 

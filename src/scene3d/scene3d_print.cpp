@@ -2,6 +2,7 @@
 
 #include "host/errors.h"
 #include "host/run_state.h"
+#include "ui/window_state.h"
 #include "scene3d/scene3d_registry.h"
 #include "ui/print_state.h"
 
@@ -19,7 +20,7 @@ void Print_In_Scene(Run_State& run, const std::string& text) {
 }
 
 void Clear_Scene_Print_Labels(Run_State& run) {
-    for (auto& [number, scene] : run.Scene3D.Scenes) {
+    for (auto& [number, scene] : run.Windows->Scene3D.Scenes) {
         scene->Print_Labels.clear();
         scene->Changed();
     }

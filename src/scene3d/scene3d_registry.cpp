@@ -4,17 +4,18 @@
 #include <vector>
 
 #include "host/run_state.h"
+#include "ui/window_state.h"
 
 namespace kestrilon {
 
 bool Is_3D_Object_Free(const Run_State& run, int n) {
     if (n == 0) return false;
-    return run.Scene3D.Objects_3D.find(n) == run.Scene3D.Objects_3D.end();
+    return run.Windows->Scene3D.Objects_3D.find(n) == run.Windows->Scene3D.Objects_3D.end();
 }
 
 Entry_3D Entry_Of_3D(const Run_State& run, int n) {
-    const auto found = run.Scene3D.Objects_3D.find(n);
-    return found == run.Scene3D.Objects_3D.end() ? Entry_3D{} : found->second;
+    const auto found = run.Windows->Scene3D.Objects_3D.find(n);
+    return found == run.Windows->Scene3D.Objects_3D.end() ? Entry_3D{} : found->second;
 }
 
 void Register_3D_Object(Run_State& run, int n, int kind, Scene_Node* node, int scene_number) {
@@ -24,15 +25,15 @@ void Register_3D_Object(Run_State& run, int n, int kind, Scene_Node* node, int s
     entry.Scene_Number = scene_number;
     entry.Node = node;
     node->Tag = n;
-    run.Scene3D.Objects_3D[n] = entry;
-    run.Scene3D.Count_3D_Objects += 1;
+    run.Windows->Scene3D.Objects_3D[n] = entry;
+    run.Windows->Scene3D.Count_3D_Objects += 1;
 }
 
 namespace {
 
 // Clears one entry whose node is already gone or going.
 void Clear_Entry(Run_State& run, int n) {
-    if (run.Scene3D.Objects_3D.erase(n) != 0) run.Scene3D.Count_3D_Objects -= 1;
+    if (run.Windows->Scene3D.Objects_3D.erase(n) != 0) run.Windows->Scene3D.Count_3D_Objects -= 1;
 }
 
 // A chain recorded only in the registry (with a sky box or a plane) leaves
@@ -40,7 +41,7 @@ void Clear_Entry(Run_State& run, int n) {
 // Called before the gone entries are cleared; most deletions have no such
 // child, and the registry is not scanned for them.
 void Unlink_Children_Left(Run_State& run, const std::vector<int>& gone) {
-    auto& registry = run.Scene3D.Objects_3D;
+    auto& registry = run.Windows->Scene3D.Objects_3D;
     const std::set<int> fathers(gone.begin(), gone.end());
     long children = 0, children_gone = 0;
     for (int number : gone) {
@@ -59,7 +60,7 @@ void Unlink_Children_Left(Run_State& run, const std::vector<int>& gone) {
 } // namespace
 
 void Delete_3D_Object(Run_State& run, int n) {
-    auto& registry = run.Scene3D.Objects_3D;
+    auto& registry = run.Windows->Scene3D.Objects_3D;
     const auto found = registry.find(n);
     if (found == registry.end() || found->second.Kind == 0) return;
     const Entry_3D entry = found->second;
@@ -87,25 +88,25 @@ void Delete_All_3D_Objects(Run_State& run) {
     // defined number each time.
     int from = 1;
     for (;;) {
-        const auto next = run.Scene3D.Objects_3D.lower_bound(from);
-        if (next == run.Scene3D.Objects_3D.end()) break;
+        const auto next = run.Windows->Scene3D.Objects_3D.lower_bound(from);
+        if (next == run.Windows->Scene3D.Objects_3D.end()) break;
         from = next->first + 1;
         Delete_3D_Object(run, next->first);
     }
 }
 
 void Reset_3D_Registry(Run_State& run) {
-    run.Scene3D.Objects_3D.clear();
-    run.Scene3D.Count_3D_Objects = 0;
+    run.Windows->Scene3D.Objects_3D.clear();
+    run.Windows->Scene3D.Count_3D_Objects = 0;
 }
 
 Scene* Scene_Of_Object(Run_State& run, int object_number) {
-    const auto found = run.Scene3D.Scenes.find(object_number);
-    return found == run.Scene3D.Scenes.end() ? nullptr : found->second.get();
+    const auto found = run.Windows->Scene3D.Scenes.find(object_number);
+    return found == run.Windows->Scene3D.Scenes.end() ? nullptr : found->second.get();
 }
 
 Scene* Target_Scene(Run_State& run) {
-    return run.Scene3D.Target_3D == 0 ? nullptr : Scene_Of_Object(run, run.Scene3D.Target_3D);
+    return run.Windows->Scene3D.Target_3D == 0 ? nullptr : Scene_Of_Object(run, run.Windows->Scene3D.Target_3D);
 }
 
 Scene* Scene_Of_3D_Object(Run_State& run, int n) {
@@ -114,7 +115,7 @@ Scene* Scene_Of_3D_Object(Run_State& run, int n) {
     if (entry.Node) {
         const Scene_Node* top = entry.Node;
         while (top->Parent) top = top->Parent;
-        for (const auto& [number, scene] : run.Scene3D.Scenes)
+        for (const auto& [number, scene] : run.Windows->Scene3D.Scenes)
             if (&scene->Root == top) return scene.get();
     }
     return Scene_Of_Object(run, entry.Scene_Number);
@@ -123,7 +124,7 @@ Scene* Scene_Of_3D_Object(Run_State& run, int n) {
 Scene& Add_Scene(Run_State& run, int n, bool cadencer_runs) {
     auto scene = std::make_unique<Scene>(cadencer_runs);
     Scene& made = *scene;
-    run.Scene3D.Scenes[n] = std::move(scene);
+    run.Windows->Scene3D.Scenes[n] = std::move(scene);
     return made;
 }
 
@@ -132,7 +133,7 @@ void Delete_Scene3D_Parts(Run_State& run, int n) {
     if (!scene) return;
     scene->Stop_Cadencer();
     std::vector<int> own;
-    for (const auto& [number, entry] : run.Scene3D.Objects_3D)
+    for (const auto& [number, entry] : run.Windows->Scene3D.Objects_3D)
         if (entry.Scene_Number == n) own.push_back(number);
     // An object of another scene may hang here (a chain broken while this
     // scene was the target): it goes with the graph that holds it.
@@ -142,16 +143,16 @@ void Delete_Scene3D_Parts(Run_State& run, int n) {
         if (node->Tag != 0 && Entry_Of_3D(run, node->Tag).Node == node) own.push_back(node->Tag);
     for (int number : own) Delete_3D_Object(run, number);
     scene->Set_Viewer(nullptr);
-    run.Scene3D.Scenes.erase(n);
+    run.Windows->Scene3D.Scenes.erase(n);
     // Later statements find no target rather than a freed scene.
-    if (run.Scene3D.Target_3D == n) run.Scene3D.Target_3D = 0;
+    if (run.Windows->Scene3D.Target_3D == n) run.Windows->Scene3D.Target_3D = 0;
 }
 
 void Reset_3D_Scenes(Run_State& run) {
-    run.Scene3D.Scenes.clear();
-    run.Scene3D.Target_3D = 0;
-    run.Scene3D.Scene3D_Count = 0;
-    run.Scene3D.Max_3D_Number = Initial_3D_Capacity;
+    run.Windows->Scene3D.Scenes.clear();
+    run.Windows->Scene3D.Target_3D = 0;
+    run.Windows->Scene3D.Scene3D_Count = 0;
+    run.Windows->Scene3D.Max_3D_Number = Initial_3D_Capacity;
 }
 
 } // namespace kestrilon

@@ -2,6 +2,7 @@
 // and the binding of every 3D statement to its code.
 #include "host/errors.h"
 #include "host/run_state.h"
+#include "ui/window_state.h"
 #include "scene3d/scene3d_checks.h"
 #include "scene3d/scene3d_handlers.h"
 #include "scene3d/scene3d_registry.h"
@@ -16,15 +17,15 @@ void Statement_Scene3D(Run_State& run) {
     int n = 0;
     // A scene made while a FORM receives the new objects advances by
     // itself; one on FORM0 only when the program lets it.
-    const bool on_a_form = run.Objects.Target_Command != 0;
+    const bool on_a_form = run.Windows->Objects.Target_Command != 0;
     if (!Create_Object(run, Kind::Scene3D, n)) return;
-    run.Scene3D.Scene3D_Count += 1;
+    run.Windows->Scene3D.Scene3D_Count += 1;
     Scene& scene = Add_Scene(run, n, on_a_form);
     if (Object_Component* component = Component_Of(run, n)) {
         scene.Set_Viewer(component->Widget.data());
         Attach_Scene_Viewer(component->Widget.data(), run, n);
     }
-    if (run.Scene3D.Target_3D == 0) run.Scene3D.Target_3D = n;
+    if (run.Windows->Scene3D.Target_3D == 0) run.Windows->Scene3D.Target_3D = n;
     scene.Changed();
 }
 
@@ -35,7 +36,7 @@ void Statement_3D_Target_Is(Run_State& run) {
         Raise_Error(run, 50);
         return;
     }
-    run.Scene3D.Target_3D = n;
+    run.Windows->Scene3D.Target_3D = n;
 }
 
 void Statement_3D_Delete(Run_State& run) {

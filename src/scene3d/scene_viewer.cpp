@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "host/run_state.h"
+#include "ui/window_state.h"
 #include "platform/windows1252.h"
 #include "scene3d/scene3d_registry.h"
 #include "scene3d/scene_renderer.h"

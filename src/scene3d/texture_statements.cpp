@@ -6,6 +6,7 @@
 
 #include "host/errors.h"
 #include "host/run_state.h"
+#include "ui/window_state.h"
 #include "scene3d/scene3d_checks.h"
 #include "scene3d/scene3d_registry.h"
 #include "scene3d/texture_model_handlers.h"

@@ -10,6 +10,7 @@
 
 #include "host/errors.h"
 #include "host/run_state.h"
+#include "ui/window_state.h"
 #include "host/statement_fault.h"
 #include "platform/windows1252.h"
 #include "statements/statement_handlers.h"

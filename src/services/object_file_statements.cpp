@@ -8,6 +8,7 @@
 
 #include "host/errors.h"
 #include "host/run_state.h"
+#include "ui/window_state.h"
 #include "host/statement_fault.h"
 #include "platform/executable_resources.h"
 #include "platform/file_names.h"

@@ -1,6 +1,7 @@
 // The BEEP statements, and PLAY and PLAY_WAIT of SOUND and MOVIE objects.
 #include "host/errors.h"
 #include "host/run_state.h"
+#include "ui/window_state.h"
 #include "services/media_objects.h"
 #include "statements/statement_handlers.h"
 #include "ui/object_checks.h"

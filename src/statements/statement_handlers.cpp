@@ -5,6 +5,7 @@
 
 #include "host/run_state.h"
 #include "host/statement_fault.h"
+#include "host/window_system.h"
 #include "statements/keyword_table.h"
 
 namespace kestrilon {
@@ -40,6 +41,7 @@ constexpr Handler_Binding Silent_Statements[] = {
 struct Handler_Table {
     using Row = std::vector<Statement_Handler>;
     std::vector<Row> By_Length = std::vector<Row>(Highest_Code / 1000);
+    // Codes without a handler yet count as needing windows (see Add_Window_System).
     std::vector<std::vector<bool>> Needs_Windows = std::vector<std::vector<bool>>(Highest_Code / 1000);
 
     void Add(std::span<const Handler_Binding> list, bool needs_windows) {
@@ -50,7 +52,7 @@ struct Handler_Table {
             const auto ordinal = static_cast<std::size_t>(binding.Code % 1000);
             if (row.size() <= ordinal) {
                 row.resize(ordinal + 1, Statement_Not_Built);
-                windows.resize(ordinal + 1, false);
+                windows.resize(ordinal + 1, true);
             }
             row[ordinal] = binding.Handler;
             windows[ordinal] = needs_windows;
@@ -67,26 +69,33 @@ struct Handler_Table {
                           Text_File_Statement_Handlers(), Binary_File_Statement_Handlers(),
                           File_System_Statement_Handlers(), Archiver_Statement_Handlers()})
             Add(list, false);
-        for (auto list : {Object_Statement_Handlers(), Event_Statement_Handlers(),
-                          Property_Statement_Handlers(), List_Statement_Handlers(),
-                          Grid_Statement_Handlers(), Drawing_Statement_Handlers(),
-                          Picture_Statement_Handlers(), Input_Statement_Handlers(),
-                          Object_File_Statement_Handlers(), Sound_Statement_Handlers(),
-                          Midi_Statement_Handlers(), Parallel_Statement_Handlers(),
-                          Scene3D_Statement_Handlers(), Scene3D_Link_Handlers(),
-                          Spreadsheet_Statement_Handlers(), Mail_Statement_Handlers(),
-                          Clipboard_Statement_Handlers(), Program_Statement_Handlers(),
-                          Sprite_Statement_Handlers(), Scene3D_Texture_Model_Handlers()})
+        // Devices and other programs: the core runs them, with the windows made.
+        for (auto list : {Midi_Statement_Handlers(), Parallel_Statement_Handlers(), Spreadsheet_Statement_Handlers(),
+                          Mail_Statement_Handlers(), Program_Statement_Handlers()})
             Add(list, true);
+        if (Window_System* system = Window_System_Loaded()) Add_Window_System(*system);
     }
+
+    // The statements on windows, objects, drawing, events and sound live
+    // with the window system. Until it is loaded their codes have no handler
+    // and count as needing windows: making them loads it.
+    void Add_Window_System(Window_System& system) {
+        if (Window_System_Added) return;
+        Window_System_Added = true;
+        for (auto list : system.Statement_Handlers()) Add(list, true);
+    }
+
+    bool Window_System_Added = false;
 };
 
-const Handler_Table& Table() {
-    static const Handler_Table table;
+Handler_Table& Table() {
+    static Handler_Table table;
     return table;
 }
 
 } // namespace
+
+void Add_Window_System_Handlers(Window_System& system) { Table().Add_Window_System(system); }
 
 Statement_Handler Handler_For(int code) {
     const Handler_Table& table = Table();
@@ -100,7 +109,7 @@ bool Statement_Needs_Windows(int code) {
     if (code <= 0 || code >= Highest_Code) return false;
     const std::vector<bool>& row = Table().Needs_Windows[static_cast<std::size_t>(code / 1000)];
     const auto ordinal = static_cast<std::size_t>(code % 1000);
-    return ordinal < row.size() && row[ordinal];
+    return ordinal >= row.size() || row[ordinal];
 }
 
 } // namespace kestrilon

@@ -13,7 +13,11 @@ struct Handler_Binding {
     Statement_Handler Handler;
 };
 
+class Window_System;
+
 Statement_Handler Handler_For(int code);
+// Adds the window system's statements to the table, once.
+void Add_Window_System_Handlers(Window_System& system);
 // Whether the statement of this code works on windows, objects or devices
 // (see Run_State::Windows_Deferred).
 bool Statement_Needs_Windows(int code);

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "host/run_state.h"
+#include "ui/window_state.h"
 #include "host/statement_fault.h"
 #include "ui/form_window.h"
 #include "ui/picture_columns.h"

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "host/run_state.h"
+#include "ui/window_state.h"
 #include "ui/property_statements.h"
 
 namespace kestrilon {

@@ -6,6 +6,7 @@
 
 #include "host/errors.h"
 #include "host/run_state.h"
+#include "ui/window_state.h"
 #include "statements/real_to_integer.h"
 #include "statements/statement_handlers.h"
 #include "statements/statement_values.h"
@@ -126,7 +127,7 @@ void Statement_Cls(Run_State& run) {
     if (target.Is_Window) {
         target.Surface->Clear();
         Show_Drawing(target);
-    } else if (Object_Component* picture = Component_Of(run, run.Objects.Target_2D)) {
+    } else if (Object_Component* picture = Component_Of(run, run.Windows->Objects.Target_2D)) {
         Paint_Picture_Columns(*picture, Qt::white);
     }
 }

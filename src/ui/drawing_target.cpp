@@ -2,6 +2,7 @@
 
 #include "host/errors.h"
 #include "host/run_state.h"
+#include "ui/window_state.h"
 #include "ui/form_window.h"
 #include "ui/object_checks.h"
 
@@ -9,9 +10,9 @@ namespace kestrilon {
 
 bool Surface_Of_Object(Run_State& run, int n, Drawing_Target& target) {
     if (n == 0) {
-        target = {&run.Form0_Surface, Form0_Window(run).Client(), true};
+        target = {&run.Windows->Form0_Surface, Form0_Window(run).Client(), true};
     } else {
-        if (n < 0 || n > run.Objects.Max_Object_Number || Is_Object_Free(run, n)) return false;
+        if (n < 0 || n > run.Windows->Objects.Max_Object_Number || Is_Object_Free(run, n)) return false;
         const int kind = Kind_Of(run, n);
         Object_Component* component = Component_Of(run, n);
         if ((kind != Kind::Form && kind != Kind::Picture) || component == nullptr) return false;
@@ -22,7 +23,7 @@ bool Surface_Of_Object(Run_State& run, int n, Drawing_Target& target) {
 }
 
 bool Checked_2D_Target(Run_State& run, Drawing_Target& target) {
-    if (!Surface_Of_Object(run, run.Objects.Target_2D, target)) {
+    if (!Surface_Of_Object(run, run.Windows->Objects.Target_2D, target)) {
         Raise_Error(run, 50);
         return false;
     }

@@ -13,6 +13,7 @@
 #include <QTimer>
 
 #include "host/run_state.h"
+#include "ui/window_state.h"
 #include "platform/windows1252.h"
 #include "ui/event_routines.h"
 #include "ui/form_window.h"
@@ -60,7 +61,7 @@ void Event_Receiver::Watch(Object_Component& component) {
     const int n = component.Number;
     for (const QPointer<QObject>& part : component.Input_Parts) {
         if (!part) continue;
-        Run.Objects.Number_Of_Part[part.data()] = n;
+        Run.Windows->Objects.Number_Of_Part[part.data()] = n;
         part->installEventFilter(this);
         if (auto* widget = qobject_cast<QWidget*>(part.data())) {
             // A press on a control is the control's, never also its holder's.
@@ -104,7 +105,7 @@ void Event_Receiver::Connect_Change(Object_Component& component) {
 void Event_Receiver::Watch_Form0() {
     Form_Window& window = Form0_Window(Run);
     for (QObject* part : {static_cast<QObject*>(&window), static_cast<QObject*>(window.Client())}) {
-        Run.Objects.Number_Of_Part[part] = 0;
+        Run.Windows->Objects.Number_Of_Part[part] = 0;
         part->removeEventFilter(this);
         part->installEventFilter(this);
     }
@@ -218,7 +219,7 @@ bool Event_Receiver::Key_Event(int n, QObject* watched, QEvent* event) {
     const Qt::KeyboardModifiers modifiers = key.modifiers();
     const bool shift = modifiers & Qt::ShiftModifier, alt = modifiers & Qt::AltModifier,
                ctrl = modifiers & Qt::ControlModifier;
-    const int code = Virtual_Key_Of(key);
+    const int code = Virtual_Key_Of(key.key(), (key.modifiers() & Qt::KeypadModifier) != 0);
     if (event->type() == QEvent::KeyPress) {
         const bool left_held = QGuiApplication::mouseButtons() & Qt::LeftButton;
         if (events & Event_Bit::Key_Down) Event_Key_Down(Run, n, code, Modifier_Code(shift, alt, ctrl, left_held, true));

@@ -5,6 +5,7 @@
 #include "host/errors.h"
 #include "host/run_program.h"
 #include "host/run_state.h"
+#include "ui/window_state.h"
 #include "statements/control_flow.h"
 #include "ui/event_receiver.h"
 
@@ -16,7 +17,7 @@ constexpr int Max_Pending_Events = 999;
 // The record of a defined object, or null when the number names none (the
 // component was deleted while its event was on its way).
 Object_Record* Defined_Record(Run_State& run, int n) {
-    if (n < 0 || n > run.Objects.Max_Object_Number || Is_Object_Free(run, n)) return nullptr;
+    if (n < 0 || n > run.Windows->Objects.Max_Object_Number || Is_Object_Free(run, n)) return nullptr;
     return &Record_Of(run, n);
 }
 
@@ -38,11 +39,6 @@ void Post_Drain(Run_State& run) {
 }
 
 } // namespace
-
-bool Program_Idle(const Run_State& run) {
-    return run.Events.Main_Part_Ended && run.Stop_Flag && !run.Events.Draining_Events &&
-           run.Events.Pending_Events.empty();
-}
 
 void Start_Event_Handler(Run_State& run, int label_index) {
     if (!run.Stop_Flag) {
@@ -66,49 +62,6 @@ void Start_Event_Handler(Run_State& run, int label_index) {
     if (!events.Draining_Events) Post_Drain(run);
 }
 
-void Enter_Event_Handlers(Run_State& run) {
-    int resume = run.Current_Index;
-    for (const auto& [depth, label] : run.Events.Entered_Handlers) {
-        if (depth >= 0 && static_cast<std::size_t>(depth) < run.Gosub_Stack.size())
-            run.Gosub_Stack[static_cast<std::size_t>(depth)] = resume;
-        resume = label;
-    }
-    run.Events.Entered_Handlers.clear();
-    run.Current_Index = resume;
-}
-
-void Drain_Pending_Events(Run_State& run) {
-    Event_State& events = run.Events;
-    if (events.Pending_Events.empty()) {
-        events.Draining_Events = false;
-        run.In_Event = false;
-        run.Stop_Flag = true;
-        events.Pending_Event_Count = 0;
-        return;
-    }
-    if (events.Draining_Events) return;
-    while (!events.Pending_Events.empty()) {
-        events.Draining_Events = true;
-        run.In_Event = true;
-        run.Stop_Flag = false;
-        Pending_Event event = std::move(events.Pending_Events.front());
-        events.Pending_Events.pop_front();
-        run.Current_Index = event.Statement_Index;
-        run.Current_Statement = std::move(event.Statement);
-        run.Statement_Text_Owed = false;
-        events.Pending_Event_Count -= 1;
-        Execution_Loop(run);
-        if (run.Host->Ending()) {
-            // An uncaught error or TERMINATE ended the program: nothing more runs.
-            events.Pending_Events.clear();
-            events.Pending_Event_Count = 0;
-            break;
-        }
-    }
-    events.Draining_Events = false;
-    run.In_Event = false;
-    run.Stop_Flag = true;
-}
 
 void Event_Click(Run_State& run, int n) {
     Object_Record* record = Defined_Record(run, n);
@@ -206,13 +159,6 @@ void Event_Activate(Run_State& run, int n) {
 void Event_Show(Run_State& run, int n) {
     if (Object_Record* record = Defined_Record(run, n))
         Start_If_Labelled(run, record->Show_Label, n, &run.Events.Last_Show);
-}
-
-void Reset_Event_State(Event_State& events) {
-    const int activate = events.Last_Activate, show = events.Last_Show;
-    events = Event_State{};
-    events.Last_Activate = activate;
-    events.Last_Show = show;
 }
 
 } // namespace kestrilon

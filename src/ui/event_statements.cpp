@@ -5,6 +5,7 @@
 #include "host/errors.h"
 #include "host/label_table.h"
 #include "host/run_state.h"
+#include "ui/window_state.h"
 #include "statements/real_to_integer.h"
 #include "statements/statement_handlers.h"
 #include "statements/statement_values.h"
@@ -147,7 +148,7 @@ void Statement_Timer_Interval(Run_State& run) {
 }
 
 void Statement_Timer_Off_All(Run_State& run) {
-    for (int n = 1; n <= run.Objects.Max_Object_Number; ++n)
+    for (int n = 1; n <= run.Windows->Objects.Max_Object_Number; ++n)
         if (!Is_Object_Free(run, n) && Kind_Of(run, n) == Timer)
             if (Object_Component* timer = Component_Of(run, n)) Set_Timer_Enabled(*timer, false);
 }

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "host/run_state.h"
+#include "ui/window_state.h"
 #include "platform/windows1252.h"
 #include "ui/form_window.h"
 #include "ui/property_statements.h"
@@ -37,7 +38,7 @@ template <typename Change> void Change_Font(Run_State& run, const Property_Call&
         widget->setFont(font);
     }
     // FORM0's texts (PRINT, TEXT_WIDTH) take the change too.
-    if (call.Number == 0) change(run.Form0_Surface.Font);
+    if (call.Number == 0) change(run.Windows->Form0_Surface.Font);
 }
 
 enum class Style { Bold, Italic, Underline, Strike };
@@ -108,7 +109,7 @@ void Statement_Font_Color(Run_State& run) {
         if (Object_Component* picture = Component_Of(run, call.Number)) picture->Surface.Font_Colour = colour;
         return;
     }
-    if (call.Number == 0) run.Form0_Surface.Font_Colour = colour; // FORM0's printed texts
+    if (call.Number == 0) run.Windows->Form0_Surface.Font_Colour = colour; // FORM0's printed texts
     QWidget* widget = Property_Widget(run, call.Number);
     if (!widget) return;
     QPalette palette = widget->palette();

@@ -9,6 +9,7 @@
 
 #include "host/errors.h"
 #include "host/run_state.h"
+#include "ui/window_state.h"
 #include "host/statement_fault.h"
 #include "statements/statement_handlers.h"
 #include "ui/grid_cells.h"

@@ -7,6 +7,7 @@
 
 #include "host/errors.h"
 #include "host/run_state.h"
+#include "ui/window_state.h"
 #include "statements/statement_handlers.h"
 #include "statements/statement_values.h"
 #include "ui/form_window.h"
@@ -71,12 +72,12 @@ bool Read_Typed_Line(Run_State& run, std::string& input, bool& input_ended) {
 }
 
 void Take_Focus(Run_State& run) {
-    const int source = run.Objects.Input_Source;
+    const int source = run.Windows->Objects.Input_Source;
     if (source == 0) {
         Form_Window& window = Form0_Window(run);
         window.activateWindow();
         window.setFocus();
-    } else if (run.Objects.Input_Source_Kind == Kind::Edit || run.Objects.Input_Source_Kind == Kind::Combo) {
+    } else if (run.Windows->Objects.Input_Source_Kind == Kind::Edit || run.Windows->Objects.Input_Source_Kind == Kind::Combo) {
         if (Object_Component* component = Component_Of(run, source); component && component->Widget)
             component->Widget->setFocus();
     }
@@ -84,7 +85,7 @@ void Take_Focus(Run_State& run) {
 
 // The current text of an EDIT or COMBO source.
 std::string Source_Text(Run_State& run) {
-    Object_Component* component = Component_Of(run, run.Objects.Input_Source);
+    Object_Component* component = Component_Of(run, run.Windows->Objects.Input_Source);
     QWidget* control = component ? component->Widget.data() : nullptr;
     if (!control) return {};
     const QByteArray property = control->property("currentText").isValid() ? "currentText" : "text";
@@ -106,7 +107,7 @@ void Statement_Input(Run_State& run) {
         Raise_Error(run, 28);
         return;
     }
-    const int source_kind = run.Objects.Input_Source == 0 ? Kind::Form0 : run.Objects.Input_Source_Kind;
+    const int source_kind = run.Windows->Objects.Input_Source == 0 ? Kind::Form0 : run.Windows->Objects.Input_Source_Kind;
     std::string input;
     bool input_ended = false; // console input has run out: asking again would never end
     for (;;) {

@@ -1,6 +1,5 @@
 #include "ui/key_codes.h"
 
-#include <QKeyEvent>
 #include <array>
 #include <utility>
 
@@ -37,9 +36,8 @@ int Keypad_Code(int key) {
 
 } // namespace
 
-int Virtual_Key_Of(const QKeyEvent& event) {
-    const int key = event.key();
-    if (event.modifiers() & Qt::KeypadModifier) {
+int Virtual_Key_Of(int key, bool on_keypad) {
+    if (on_keypad) {
         if (key >= Qt::Key_0 && key <= Qt::Key_9) return 96 + (key - Qt::Key_0);
         if (const int code = Keypad_Code(key)) return code;
     }

@@ -4,12 +4,11 @@
 // F1 112 ...) and the modifier code of a key event.
 #include <Qt>
 
-class QKeyEvent;
-
 namespace kestrilon {
 
-// The virtual-key code of a Qt key event; 0 for a key without one.
-int Virtual_Key_Of(const QKeyEvent& event);
+// The virtual-key code of a Qt key (a key event's key, and whether the
+// event came from the keypad); 0 for a key without one.
+int Virtual_Key_Of(int key, bool on_keypad);
 // The Qt key for a virtual-key code, and whether it is on the keypad;
 // Qt::Key_unknown when there is none.
 Qt::Key Qt_Key_Of(int virtual_key, bool& keypad);

@@ -6,6 +6,7 @@
 
 #include "host/errors.h"
 #include "host/run_state.h"
+#include "ui/window_state.h"
 #include "platform/windows1252.h"
 #include "statements/statement_handlers.h"
 #include "ui/list_items.h"

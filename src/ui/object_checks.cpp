@@ -2,6 +2,7 @@
 
 #include "host/errors.h"
 #include "host/run_state.h"
+#include "ui/window_state.h"
 #include "statements/real_to_integer.h"
 #include "statements/statement_values.h"
 
@@ -12,7 +13,7 @@ bool Object_Number_Value(Run_State& run, std::string_view text, double& value) {
         Raise_Error(run, 46);
         return false;
     }
-    if (!(value >= 0 && value <= run.Objects.Max_Object_Number)) {
+    if (!(value >= 0 && value <= run.Windows->Objects.Max_Object_Number)) {
         Raise_Error(run, 47);
         return false;
     }
@@ -21,7 +22,7 @@ bool Object_Number_Value(Run_State& run, std::string_view text, double& value) {
 
 bool Defined_Object_Number(Run_State& run, double value, int& n) {
     n = Real_To_Integer(value);
-    if (n < 0 || n > run.Objects.Max_Object_Number || Is_Object_Free(run, n)) {
+    if (n < 0 || n > run.Windows->Objects.Max_Object_Number || Is_Object_Free(run, n)) {
         Raise_Error(run, 51);
         return false;
     }

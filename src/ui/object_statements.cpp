@@ -6,6 +6,7 @@
 
 #include "host/errors.h"
 #include "host/run_state.h"
+#include "ui/window_state.h"
 #include "statements/real_to_integer.h"
 #include "statements/statement_handlers.h"
 #include "statements/statement_values.h"
@@ -33,7 +34,7 @@ bool Create_Object(Run_State& run, int kind, int& created) {
         Raise_Error(run, 62);
         return false;
     }
-    Object_State& objects = run.Objects;
+    Object_State& objects = run.Windows->Objects;
     objects.Kind_Tables[static_cast<std::size_t>(kind)].Live_Count += 1;
     std::unique_ptr<Object_Component> component = Create_Component(run, kind, n);
     objects.Kind_Tables[static_cast<std::size_t>(kind)].Components[static_cast<std::size_t>(n)] = component.get();
@@ -58,7 +59,7 @@ void Statement_Delete(Run_State& run) {
     double value = 0;
     if (!Object_Number_Value(run, run.Argument_1, value)) return;
     const int n = Real_To_Integer(value);
-    const Object_State& objects = run.Objects;
+    const Object_State& objects = run.Windows->Objects;
     if (n == 0) {
         Raise_Error(run, 84);
         return;
@@ -163,12 +164,12 @@ bool Target_Object(Run_State& run, Kind_Set accepted, int& n) {
 
 void Statement_Command_Target_Is(Run_State& run) {
     int n = 0;
-    if (Target_Object(run, {Kind::Form}, n)) run.Objects.Target_Command = n;
+    if (Target_Object(run, {Kind::Form}, n)) run.Windows->Objects.Target_Command = n;
 }
 
 void Statement_2D_Target_Is(Run_State& run) {
     int n = 0;
-    if (Target_Object(run, {Kind::Form, Kind::Picture}, n)) run.Objects.Target_2D = n;
+    if (Target_Object(run, {Kind::Form, Kind::Picture}, n)) run.Windows->Objects.Target_2D = n;
 }
 
 void Statement_Print_Target_Is(Run_State& run) {
@@ -176,8 +177,8 @@ void Statement_Print_Target_Is(Run_State& run) {
     if (!Target_Object(run, {Kind::Scene3D, Kind::Edit, Kind::Memo, Kind::Combo, Kind::Form, Kind::List, Kind::Picture},
                        n))
         return;
-    run.Objects.Target_Print = n;
-    run.Objects.Target_Print_Kind = n == 0 ? Kind::Form : Kind_Of(run, n);
+    run.Windows->Objects.Target_Print = n;
+    run.Windows->Objects.Target_Print_Kind = n == 0 ? Kind::Form : Kind_Of(run, n);
     if (n != 0) {
         run.Print.Print_X = 0;
         run.Print.Print_Y = 0;
@@ -187,8 +188,8 @@ void Statement_Print_Target_Is(Run_State& run) {
 void Statement_Input_Source_Is(Run_State& run) {
     int n = 0;
     if (!Target_Object(run, {Kind::Edit, Kind::Combo, Kind::Form}, n)) return;
-    run.Objects.Input_Source = n;
-    run.Objects.Input_Source_Kind = Kind_Of(run, n);
+    run.Windows->Objects.Input_Source = n;
+    run.Windows->Objects.Input_Source_Kind = Kind_Of(run, n);
 }
 
 constexpr Handler_Binding Bindings[] = {

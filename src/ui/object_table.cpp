@@ -7,6 +7,7 @@
 
 #include "host/errors.h"
 #include "host/run_state.h"
+#include "ui/window_state.h"
 #include "scene3d/scene3d_registry.h"
 #include "ui/event_receiver.h"
 #include "ui/form_window.h"
@@ -32,7 +33,7 @@ Object_State::~Object_State() {
 
 Form_Window& Form0_Window(Run_State& run) {
     if (run.Form0_Widget) return *run.Form0_Widget;
-    Object_State& objects = run.Objects;
+    Object_State& objects = run.Windows->Objects;
     if (!objects.Stand_In_Form0) {
         objects.Stand_In_Form0 = std::make_unique<Form_Window>();
         objects.Stand_In_Form0->resize(600, 480);
@@ -41,23 +42,23 @@ Form_Window& Form0_Window(Run_State& run) {
 }
 
 Event_Receiver& Receiver_Of(Run_State& run) {
-    if (!run.Objects.Receiver) run.Objects.Receiver = std::make_unique<Event_Receiver>(run);
-    return *run.Objects.Receiver;
+    if (!run.Windows->Objects.Receiver) run.Windows->Objects.Receiver = std::make_unique<Event_Receiver>(run);
+    return *run.Windows->Objects.Receiver;
 }
 
 bool Is_Object_Free(const Run_State& run, int n) {
-    return run.Objects.Object_Table[static_cast<std::size_t>(n)].Number != n;
+    return run.Windows->Objects.Object_Table[static_cast<std::size_t>(n)].Number != n;
 }
 
-Object_Record& Record_Of(Run_State& run, int n) { return run.Objects.Object_Table[static_cast<std::size_t>(n)]; }
+Object_Record& Record_Of(Run_State& run, int n) { return run.Windows->Objects.Object_Table[static_cast<std::size_t>(n)]; }
 
 Object_Component* Component_Of(Run_State& run, int n) {
-    if (n <= 0 || n > run.Objects.Max_Object_Number) return nullptr;
-    return run.Objects.Components[static_cast<std::size_t>(n)].get();
+    if (n <= 0 || n > run.Windows->Objects.Max_Object_Number) return nullptr;
+    return run.Windows->Objects.Components[static_cast<std::size_t>(n)].get();
 }
 
 void Grow_Object_Table(Run_State& run, int n) {
-    Object_State& objects = run.Objects;
+    Object_State& objects = run.Windows->Objects;
     if (n <= objects.Max_Object_Number) return;
     objects.Object_Table.resize(static_cast<std::size_t>(n) + 1);
     objects.Components.resize(static_cast<std::size_t>(n) + 1);
@@ -65,13 +66,13 @@ void Grow_Object_Table(Run_State& run, int n) {
 }
 
 void Grow_Kind_Table(Run_State& run, int kind, int n) {
-    std::vector<Object_Component*>& table = run.Objects.Kind_Tables[static_cast<std::size_t>(kind)].Components;
+    std::vector<Object_Component*>& table = run.Windows->Objects.Kind_Tables[static_cast<std::size_t>(kind)].Components;
     const std::size_t size = std::max<std::size_t>(static_cast<std::size_t>(n) + 1, Initial_Object_Capacity + 1);
     if (table.size() < size) table.resize(size, nullptr);
 }
 
 void Register_Object(Run_State& run, int n, int kind) {
-    Object_State& objects = run.Objects;
+    Object_State& objects = run.Windows->Objects;
     objects.Object_Count += 1;
     if (objects.Object_Count > objects.Max_Object_Number) {
         const std::string message = run.Message_Language == 2 ? "(1) Plus d' OBJETS que le Nombre Autoris\xE9"
@@ -94,7 +95,7 @@ namespace {
 
 void Forget_Parts(Run_State& run, Object_Component& component) {
     for (const QPointer<QObject>& part : component.Input_Parts)
-        if (part) run.Objects.Number_Of_Part.erase(part.data());
+        if (part) run.Windows->Objects.Number_Of_Part.erase(part.data());
     component.Input_Parts.clear();
 }
 
@@ -110,7 +111,7 @@ void Detach_Menu_Entry(Object_Component& entry) {
 // delivering an event to us: it is hidden at once and deleted when the event
 // loop comes back.
 void Free_Component(Run_State& run, Object_Component& component) {
-    if (run.Objects.Receiver) run.Objects.Receiver->Forget(component);
+    if (run.Windows->Objects.Receiver) run.Windows->Objects.Receiver->Forget(component);
     Forget_Parts(run, component);
     if (component.Timer) component.Timer->stop();
     if (component.Kind == Kind::Main_Menu && component.Bar) {
@@ -128,7 +129,7 @@ void Free_Component(Run_State& run, Object_Component& component) {
 } // namespace
 
 void Delete_Object(Run_State& run, int n) {
-    Object_State& objects = run.Objects;
+    Object_State& objects = run.Windows->Objects;
     Object_Record& record = Record_Of(run, n);
     const int kind = record.Kind;
     if (Kinds::Holders.Has(kind)) {
@@ -151,7 +152,7 @@ void Delete_Object(Run_State& run, int n) {
     if (kind == Kind::Scene2D) Delete_Scene_Sprites(run, n);
     if (kind == Kind::Scene3D) {
         Delete_Scene3D_Parts(run, n);
-        run.Scene3D.Scene3D_Count -= 1;
+        run.Windows->Scene3D.Scene3D_Count -= 1;
     }
 
     std::unique_ptr<Object_Component>& slot = objects.Components[static_cast<std::size_t>(n)];
@@ -167,18 +168,18 @@ void Delete_Object(Run_State& run, int n) {
 }
 
 void Delete_All_Objects(Run_State& run) {
-    for (int i = 1; i <= run.Objects.Max_Object_Number; ++i)
+    for (int i = 1; i <= run.Windows->Objects.Max_Object_Number; ++i)
         if (Record_Of(run, i).Number != 0) Delete_Object(run, i);
 }
 
 int Object_Of_Component(const Run_State& run, const QObject* component) {
     if (component == nullptr) return -1;
-    const auto found = run.Objects.Number_Of_Part.find(component);
-    return found == run.Objects.Number_Of_Part.end() ? -1 : found->second;
+    const auto found = run.Windows->Objects.Number_Of_Part.find(component);
+    return found == run.Windows->Objects.Number_Of_Part.end() ? -1 : found->second;
 }
 
 void Reset_Object_Table(Run_State& run) {
-    Object_State& objects = run.Objects;
+    Object_State& objects = run.Windows->Objects;
     objects.Object_Count = 0;
     for (Kind_Table& table : objects.Kind_Tables) {
         table.Live_Count = 0;

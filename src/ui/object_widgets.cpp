@@ -21,6 +21,7 @@
 #include <climits>
 
 #include "host/run_state.h"
+#include "ui/window_state.h"
 #include "services/media_objects.h"
 #include "ui/event_receiver.h"
 #include "ui/event_routines.h"
@@ -80,7 +81,7 @@ const Kind_Defaults* Defaults_Of(int kind) {
 
 // The window that receives new objects: the command target's, else FORM0's.
 Form_Window& Owner_Window(Run_State& run) {
-    const int target = run.Objects.Target_Command;
+    const int target = run.Windows->Objects.Target_Command;
     if (target != 0)
         if (Object_Component* form = Component_Of(run, target))
             if (auto* window = qobject_cast<Form_Window*>(form->Widget.data())) return *window;
@@ -176,8 +177,8 @@ std::unique_ptr<Object_Component> Create_Component(Run_State& run, int kind, int
     auto component = std::make_unique<Object_Component>();
     component->Kind = kind;
     component->Number = n;
-    component->Handle = run.Objects.Next_Handle;
-    run.Objects.Next_Handle += 4;
+    component->Handle = run.Windows->Objects.Next_Handle;
+    run.Windows->Objects.Next_Handle += 4;
     component->Events = defaults ? defaults->Events : 0;
     Form_Window& owner = Owner_Window(run);
 

@@ -5,6 +5,7 @@
 
 #include "host/errors.h"
 #include "host/run_state.h"
+#include "ui/window_state.h"
 #include "host/statement_fault.h"
 #include "statements/real_to_integer.h"
 #include "statements/statement_handlers.h"
@@ -24,7 +25,7 @@ bool Image_Argument(Run_State& run, double& value) {
         Raise_Error(run, 29);
         return false;
     }
-    if (!(value >= 0 && value <= run.Objects.Max_Object_Number)) {
+    if (!(value >= 0 && value <= run.Windows->Objects.Max_Object_Number)) {
         Raise_Error(run, 47);
         return false;
     }

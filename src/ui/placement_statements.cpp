@@ -1,6 +1,7 @@
 // TOP, LEFT, WIDTH, HEIGHT and FULL_SPACE: where a control sits in its
 // holder and how big it is; for FORM0 and a FORM, the window itself.
 #include "host/run_state.h"
+#include "ui/window_state.h"
 #include "ui/form_window.h"
 #include "ui/full_space.h"
 #include "ui/property_statements.h"

@@ -10,10 +10,6 @@ struct Run_State;
 // Writes one text on the print target. stay = false ends the line.
 void Print_Text(Run_State& run, const std::string& text, bool stay);
 
-// Draws FORM0's texts kept while the run had no window, as PRINT would
-// have drawn them (their output was written when they were printed).
-void Draw_Kept_Form0_Texts(Run_State& run);
-
 // Part of the run reset: the print position back to the top left and the
 // INPUT options to their first values.
 void Clear_Print(Run_State& run);

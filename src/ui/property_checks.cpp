@@ -2,6 +2,7 @@
 
 #include "host/errors.h"
 #include "host/run_state.h"
+#include "ui/window_state.h"
 #include "statements/real_to_integer.h"
 #include "statements/statement_values.h"
 #include "ui/form_window.h"

@@ -7,6 +7,7 @@
 
 #include "host/errors.h"
 #include "host/run_state.h"
+#include "ui/window_state.h"
 #include "host/statement_fault.h"
 #include "statements/real_to_integer.h"
 #include "statements/statement_handlers.h"
@@ -32,7 +33,7 @@ bool Sprite_Number_Value(Run_State& run, bool zero_accepted, double& value) {
         return false;
     }
     const bool above_floor = zero_accepted ? value >= 0 : value > 0;
-    if (!(above_floor && value <= run.Sprites.Max_Sprites)) {
+    if (!(above_floor && value <= run.Windows->Sprites.Max_Sprites)) {
         Raise_Error(run, 77);
         return false;
     }
@@ -60,7 +61,7 @@ bool Factor_Argument(Run_State& run, const std::string& text, double& factor) {
 
 // The rounded number names an existing sprite (114).
 bool Existing_Sprite(Run_State& run, double value, Sprite_Entry*& entry) {
-    entry = Sprite_Entry_Of(run.Sprites, Real_To_Integer(value));
+    entry = Sprite_Entry_Of(run.Windows->Sprites, Real_To_Integer(value));
     if (!entry) {
         Raise_Error(run, 114);
         return false;
@@ -82,9 +83,9 @@ Sprite_Picture* Control_Of(Sprite_Entry& entry) {
 // After a load the sprite is at the top left of its box, shown or not as
 // new sprites are.
 void Loaded(Run_State& run, Sprite_Picture& sprite, const QImage& picture) {
-    sprite.Set_Picture(picture, run.Sprites.Sprite_Transparent_Colour);
+    sprite.Set_Picture(picture, run.Windows->Sprites.Sprite_Transparent_Colour);
     sprite.Move_To(0, 0);
-    sprite.Set_Enabled(run.Sprites.Sprite_Create_Visible);
+    sprite.Set_Enabled(run.Windows->Sprites.Sprite_Create_Visible);
 }
 
 // ---- the scene and the target
@@ -92,7 +93,7 @@ void Loaded(Run_State& run, Sprite_Picture& sprite, const QImage& picture) {
 void Statement_Scene2D(Run_State& run) {
     int n = 0;
     if (!Create_Object(run, Kind::Scene2D, n)) return;
-    if (run.Sprites.Target_Sprite == 0 && !Is_Object_Free(run, n)) run.Sprites.Target_Sprite = n;
+    if (run.Windows->Sprites.Target_Sprite == 0 && !Is_Object_Free(run, n)) run.Windows->Sprites.Target_Sprite = n;
 }
 
 void Statement_Sprite_Target_Is(Run_State& run) {
@@ -102,7 +103,7 @@ void Statement_Sprite_Target_Is(Run_State& run) {
         Raise_Error(run, 50);
         return;
     }
-    run.Sprites.Target_Sprite = n;
+    run.Windows->Sprites.Target_Sprite = n;
 }
 
 // ---- creation and deletion
@@ -118,10 +119,10 @@ void Statement_Sprite(Run_State& run) {
         Raise_Error(run, 77);
         return;
     }
-    Sprite_State& sprites = run.Sprites;
+    Sprite_State& sprites = run.Windows->Sprites;
     if (n > sprites.Max_Sprites) sprites.Max_Sprites = n; // stays raised whatever follows
     // No SCENE2D, or the target scene was deleted and none chosen since.
-    if (run.Objects.Kind_Tables[Kind::Scene2D].Live_Count == 0 || sprites.Target_Sprite == 0) {
+    if (run.Windows->Objects.Kind_Tables[Kind::Scene2D].Live_Count == 0 || sprites.Target_Sprite == 0) {
         Raise_Error(run, 90);
         return;
     }
@@ -137,12 +138,12 @@ void Statement_Sprite_Delete(Run_State& run) {
     Sprite_Entry* entry = nullptr;
     if (!Sprite_Argument(run, entry)) return;
     // The control leaves its box, which composes the area it covered again.
-    run.Sprites.Sprite_Table.erase(entry->Number);
-    run.Sprites.Count_Sprites -= 1;
+    run.Windows->Sprites.Sprite_Table.erase(entry->Number);
+    run.Windows->Sprites.Count_Sprites -= 1;
 }
 
 void Statement_Sprite_Delete_All(Run_State& run) {
-    if (run.Sprites.Count_Sprites == 0) return;
+    if (run.Windows->Sprites.Count_Sprites == 0) return;
     Delete_All_Sprites(run);
     Redraw_All_Scenes(run);
 }
@@ -185,7 +186,7 @@ void Statement_Sprite_Image_Load(Run_State& run) {
     sprite->Place_In(Scene_Box(run, entry->Scene_Number));
     // Any object but a defined IMAGE gives an empty picture.
     QImage picture;
-    if (m >= 1 && m <= run.Objects.Max_Object_Number && !Is_Object_Free(run, m) &&
+    if (m >= 1 && m <= run.Windows->Objects.Max_Object_Number && !Is_Object_Free(run, m) &&
         Kind_Of(run, m) == Kind::Image)
         if (const Object_Component* image = Component_Of(run, m)) picture = image->Bitmap;
     Loaded(run, *sprite, picture);
@@ -240,7 +241,7 @@ void Scale_Sprite(Run_State& run, Sprite_Picture& sprite, double width, double h
         scaled = current.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
         if (scaled.isNull()) Raise_Fault(std::string(statement) + ": no memory for the scaled sprite");
     }
-    sprite.Set_Picture(scaled, run.Sprites.Sprite_Transparent_Colour, size);
+    sprite.Set_Picture(scaled, run.Windows->Sprites.Sprite_Transparent_Colour, size);
 }
 
 void Statement_Sprite_Scale(Run_State& run) {
@@ -279,14 +280,14 @@ template <bool Shown> void Statement_Sprite_Show_Or_Hide(Run_State& run) {
 }
 
 template <bool Shown> void Statement_Sprite_Show_Or_Hide_All(Run_State& run) {
-    if (run.Sprites.Count_Sprites == 0) return;
-    for (auto& [number, entry] : run.Sprites.Sprite_Table)
+    if (run.Windows->Sprites.Count_Sprites == 0) return;
+    for (auto& [number, entry] : run.Windows->Sprites.Sprite_Table)
         if (Sprite_Picture* sprite = Control_Of(entry)) sprite->Set_Enabled(Shown);
     Redraw_All_Scenes(run);
 }
 
 template <bool Visible> void Statement_Sprite_Create_Visibility(Run_State& run) {
-    run.Sprites.Sprite_Create_Visible = Visible;
+    run.Windows->Sprites.Sprite_Create_Visible = Visible;
 }
 
 constexpr Handler_Binding Bindings[] = {

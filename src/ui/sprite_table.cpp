@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include "host/run_state.h"
+#include "ui/window_state.h"
 #include "platform/executable_resources.h"
 #include "platform/file_names.h"
 #include "platform/whole_file.h"
@@ -32,21 +33,21 @@ Sprite_Entry& Register_Sprite(Sprite_State& sprites, int n, int kind) {
 }
 
 void Delete_All_Sprites(Run_State& run) {
-    Sprite_State& sprites = run.Sprites;
+    Sprite_State& sprites = run.Windows->Sprites;
     // Each control leaves its box, which composes its area again.
     sprites.Sprite_Table.clear();
     sprites.Count_Sprites = 0;
 }
 
 void Reset_Sprite_Table(Run_State& run) {
-    run.Sprites.Count_Sprites = 0;
-    run.Sprites.Sprite_Table.clear();
+    run.Windows->Sprites.Count_Sprites = 0;
+    run.Windows->Sprites.Sprite_Table.clear();
 }
 
 void Reset_Sprites(Run_State& run) {
     Delete_All_Sprites(run);
     Reset_Sprite_Table(run);
-    Sprite_State& sprites = run.Sprites;
+    Sprite_State& sprites = run.Windows->Sprites;
     sprites.Max_Sprites = Initial_Max_Sprites;
     sprites.Sprite_Transparent_Colour = qRgb(0, 0, 0);
     sprites.Sprite_Create_Visible = true;
@@ -54,7 +55,7 @@ void Reset_Sprites(Run_State& run) {
 }
 
 void Delete_Scene_Sprites(Run_State& run, int n) {
-    Sprite_State& sprites = run.Sprites;
+    Sprite_State& sprites = run.Windows->Sprites;
     for (auto it = sprites.Sprite_Table.begin(); it != sprites.Sprite_Table.end();) {
         if (it->second.Scene_Number == n) {
             it = sprites.Sprite_Table.erase(it);
@@ -68,14 +69,14 @@ void Delete_Scene_Sprites(Run_State& run, int n) {
 }
 
 Sprite_Scene* Scene_Box(Run_State& run, int n) {
-    if (n <= 0 || n > run.Objects.Max_Object_Number || Is_Object_Free(run, n)) return nullptr;
+    if (n <= 0 || n > run.Windows->Objects.Max_Object_Number || Is_Object_Free(run, n)) return nullptr;
     if (Record_Of(run, n).Kind != Kind::Scene2D) return nullptr;
     Object_Component* component = Component_Of(run, n);
     return component ? qobject_cast<Sprite_Scene*>(component->Widget.data()) : nullptr;
 }
 
 void Redraw_All_Scenes(Run_State& run) {
-    for (int i = 1; i <= run.Objects.Max_Object_Number; ++i)
+    for (int i = 1; i <= run.Windows->Objects.Max_Object_Number; ++i)
         if (Sprite_Scene* box = Scene_Box(run, i)) box->Redraw();
 }
 

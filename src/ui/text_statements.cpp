@@ -15,6 +15,7 @@
 
 #include "host/errors.h"
 #include "host/run_state.h"
+#include "ui/window_state.h"
 #include "platform/windows1252.h"
 #include "statements/statement_values.h"
 #include "ui/form_window.h"

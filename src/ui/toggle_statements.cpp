@@ -4,6 +4,7 @@
 #include <QAction>
 
 #include "host/run_state.h"
+#include "ui/window_state.h"
 #include "ui/form_window.h"
 #include "ui/property_statements.h"
 

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "host/run_state.h"
+#include "ui/window_state.h"
 #include "ui/form_window.h"
 #include "ui/full_space.h"
 #include "ui/property_statements.h"

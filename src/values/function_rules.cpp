@@ -4,22 +4,15 @@
 
 #include "host/run_state.h"
 #include "host/statement_fault.h"
+#include "host/window_system.h"
 #include "values/function_rules_basic.h"
 #include "values/functions_conversion.h"
-#include "values/functions_3d.h"
-#include "values/functions_3d_actors.h"
-#include "values/functions_collision.h"
 #include "values/functions_debug.h"
 #include "values/functions_dialogs.h"
-#include "values/functions_drawing.h"
 #include "values/functions_files.h"
-#include "values/functions_lists.h"
 #include "values/functions_math.h"
 #include "values/functions_native.h"
-#include "values/functions_object_texts.h"
-#include "values/functions_objects.h"
 #include "values/functions_open_files.h"
-#include "values/functions_sprites.h"
 #include "values/functions_system.h"
 #include "values/functions_text.h"
 #include "values/number_text.h"
@@ -28,43 +21,46 @@ namespace kestrilon {
 
 namespace {
 
+// A function of the window system: its body is found there when called.
+constexpr Function_Body In_Windows = Function_In_Window_System;
+
 // A name the rule serves but whose function is not built yet.
 constexpr Function_Entry Pending(std::string_view name) { return {name, nullptr, nullptr}; }
 
 constexpr Function_Entry One_Number[] = {
-    {"ABS", "N", Function_Abs}, {"ACOS", "N", Function_Acos}, {"ACTIVE", "R", Function_Active}, {"ADR", "N", Function_Adr}, {"ASIN", "N", Function_Asin},
-    {"ATN", "N", Function_Atn}, {"CARET_POSITION", "R", Function_Caret_Position}, {"CHECKED", "R", Function_Checked}, {"CLICKED", "R", Function_Clicked},
-    {"DOUBLE_CLICKED", "R", Function_Double_Clicked}, {"COS", "N", Function_Cos}, {"COUNT", "R", Function_Count}, {"EVEN", "T", Function_Even}, {"EXP", "N", Function_Exp},
+    {"ABS", "N", Function_Abs}, {"ACOS", "N", Function_Acos}, {"ACTIVE", "R", In_Windows}, {"ADR", "N", Function_Adr}, {"ASIN", "N", Function_Asin},
+    {"ATN", "N", Function_Atn}, {"CARET_POSITION", "R", In_Windows}, {"CHECKED", "R", In_Windows}, {"CLICKED", "R", In_Windows},
+    {"DOUBLE_CLICKED", "R", In_Windows}, {"COS", "N", Function_Cos}, {"COUNT", "R", In_Windows}, {"EVEN", "T", Function_Even}, {"EXP", "N", Function_Exp},
     {"FILE_EOF", "R", Function_File_Eof}, {"FILEBIN_POS", "R", Function_Filebin_Pos}, {"FILEBIN_READ", "R", Function_Filebin_Read}, {"FILEBIN_SIZE", "R", Function_Filebin_Size},
-    {"FRAC", "N", Function_Frac}, {"HANDLE", "R", Function_Handle}, {"HANDLE_CANVAS", "R", Function_Handle_Canvas}, {"HCOS", "N", Function_Hcos}, {"HEIGHT", "R", Function_Height},
-    {"HIDE", "R", Function_Hide}, {"INACTIVE", "R", Function_Inactive}, {"HSIN", "N", Function_Hsin}, {"HTAN", "N", Function_Htan}, {"INT", "N", Function_Int},
-    {"ITEM_INDEX", "W", Function_Item_Index}, {"LEFT", "R", Function_Left_Of_Object}, {"LOG", "N", Function_Log}, {"LOG10", "N", Function_Log10}, {"LOG2", "N", Function_Log2},
-    {"MOUSE_LEFT_DOWN", "R", Function_Mouse_Left_Down}, {"MOUSE_LEFT_UP", "R", Function_Mouse_Left_Up}, {"MOUSE_RIGHT_DOWN", "R", Function_Mouse_Right_Down},
-    {"MOUSE_RIGHT_UP", "R", Function_Mouse_Right_Up}, {"MOUSE_X_LEFT_DOWN", "R", Function_Mouse_X_Left_Down}, {"MOUSE_X_LEFT_UP", "R", Function_Mouse_X_Left_Up},
-    {"MOUSE_X_POSITION", "R", Function_Mouse_X_Position}, {"MOUSE_X_RIGHT_DOWN", "R", Function_Mouse_X_Right_Down}, {"MOUSE_X_RIGHT_UP", "R", Function_Mouse_X_Right_Up},
-    {"MOUSE_Y_LEFT_DOWN", "R", Function_Mouse_Y_Left_Down}, {"MOUSE_Y_LEFT_UP", "R", Function_Mouse_Y_Left_Up}, {"MOUSE_Y_POSITION", "R", Function_Mouse_Y_Position},
-    {"MOUSE_Y_RIGHT_DOWN", "R", Function_Mouse_Y_Right_Down}, {"MOUSE_Y_RIGHT_UP", "R", Function_Mouse_Y_Right_Up}, {"O3D_ANIMATION_COUNT", "R", Function_O3D_Animation_Count},
-    {"O3D_FRAME_COUNT", "R", Function_O3D_Frame_Count}, {"O3D_OBJECT_EXISTS", "R", Function_O3D_Object_Exists}, {"O3D_OBJECT_TYPE", "R", Function_O3D_Object_Type},
-    {"O3D_X_POSITION", "R", Function_O3D_X_Position}, {"O3D_Y_POSITION", "R", Function_O3D_Y_Position}, {"O3D_Z_POSITION", "R", Function_O3D_Z_Position},
-    {"O3D_X_ROTATE", "R", Function_O3D_X_Rotate}, {"O3D_Y_ROTATE", "R", Function_O3D_Y_Rotate}, {"O3D_Z_ROTATE", "R", Function_O3D_Z_Rotate}, {"O3D_X_SCALE", "R", Function_O3D_X_Scale},
-    {"O3D_Y_SCALE", "R", Function_O3D_Y_Scale}, {"O3D_Z_SCALE", "R", Function_O3D_Z_Scale}, {"OBJECT_EXISTS", "R", Function_Object_Exists}, {"OBJECT_INTERNAL", "R", Function_Object_Internal},
-    {"OBJECT_PARENT", "R", Function_Object_Parent}, {"OBJECT_TYPE", "R", Function_Object_Type}, {"ODD", "T", Function_Odd}, {"PARALLEL_INP", "R", Function_Parallel_Inp},
-    {"PEEK", "W", Function_Peek}, {"POSITION", "R", Function_Position}, {"RND", "N", Function_Rnd}, {"SGN", "N", Function_Sgn}, {"SHOW", "R", Function_Show}, {"SIN", "N", Function_Sin},
-    {"SPRITE_EXISTS", "R", Function_Sprite_Exists}, {"SPRITE_HEIGHT", "R", Function_Sprite_Height},
-    {"SPRITE_X_POSITION", "R", Function_Sprite_X_Position}, {"SPRITE_Y_POSITION", "R", Function_Sprite_Y_Position},
-    {"SPRITE_WIDTH", "R", Function_Sprite_Width}, {"SQR", "N", Function_Sqr}, {"TAN", "N", Function_Tan}, {"TOP", "R", Function_Top},
-    {"WIDTH", "R", Function_Width}, {"WRAP_VALUE", "N", Function_Wrap_Value}};
+    {"FRAC", "N", Function_Frac}, {"HANDLE", "R", In_Windows}, {"HANDLE_CANVAS", "R", In_Windows}, {"HCOS", "N", Function_Hcos}, {"HEIGHT", "R", In_Windows},
+    {"HIDE", "R", In_Windows}, {"INACTIVE", "R", In_Windows}, {"HSIN", "N", Function_Hsin}, {"HTAN", "N", Function_Htan}, {"INT", "N", Function_Int},
+    {"ITEM_INDEX", "W", In_Windows}, {"LEFT", "R", In_Windows}, {"LOG", "N", Function_Log}, {"LOG10", "N", Function_Log10}, {"LOG2", "N", Function_Log2},
+    {"MOUSE_LEFT_DOWN", "R", In_Windows}, {"MOUSE_LEFT_UP", "R", In_Windows}, {"MOUSE_RIGHT_DOWN", "R", In_Windows},
+    {"MOUSE_RIGHT_UP", "R", In_Windows}, {"MOUSE_X_LEFT_DOWN", "R", In_Windows}, {"MOUSE_X_LEFT_UP", "R", In_Windows},
+    {"MOUSE_X_POSITION", "R", In_Windows}, {"MOUSE_X_RIGHT_DOWN", "R", In_Windows}, {"MOUSE_X_RIGHT_UP", "R", In_Windows},
+    {"MOUSE_Y_LEFT_DOWN", "R", In_Windows}, {"MOUSE_Y_LEFT_UP", "R", In_Windows}, {"MOUSE_Y_POSITION", "R", In_Windows},
+    {"MOUSE_Y_RIGHT_DOWN", "R", In_Windows}, {"MOUSE_Y_RIGHT_UP", "R", In_Windows}, {"O3D_ANIMATION_COUNT", "R", In_Windows},
+    {"O3D_FRAME_COUNT", "R", In_Windows}, {"O3D_OBJECT_EXISTS", "R", In_Windows}, {"O3D_OBJECT_TYPE", "R", In_Windows},
+    {"O3D_X_POSITION", "R", In_Windows}, {"O3D_Y_POSITION", "R", In_Windows}, {"O3D_Z_POSITION", "R", In_Windows},
+    {"O3D_X_ROTATE", "R", In_Windows}, {"O3D_Y_ROTATE", "R", In_Windows}, {"O3D_Z_ROTATE", "R", In_Windows}, {"O3D_X_SCALE", "R", In_Windows},
+    {"O3D_Y_SCALE", "R", In_Windows}, {"O3D_Z_SCALE", "R", In_Windows}, {"OBJECT_EXISTS", "R", In_Windows}, {"OBJECT_INTERNAL", "R", In_Windows},
+    {"OBJECT_PARENT", "R", In_Windows}, {"OBJECT_TYPE", "R", In_Windows}, {"ODD", "T", Function_Odd}, {"PARALLEL_INP", "R", Function_Parallel_Inp},
+    {"PEEK", "W", Function_Peek}, {"POSITION", "R", In_Windows}, {"RND", "N", Function_Rnd}, {"SGN", "N", Function_Sgn}, {"SHOW", "R", In_Windows}, {"SIN", "N", Function_Sin},
+    {"SPRITE_EXISTS", "R", In_Windows}, {"SPRITE_HEIGHT", "R", In_Windows},
+    {"SPRITE_X_POSITION", "R", In_Windows}, {"SPRITE_Y_POSITION", "R", In_Windows},
+    {"SPRITE_WIDTH", "R", In_Windows}, {"SQR", "N", Function_Sqr}, {"TAN", "N", Function_Tan}, {"TOP", "R", In_Windows},
+    {"WIDTH", "R", In_Windows}, {"WRAP_VALUE", "N", Function_Wrap_Value}};
 
 constexpr Function_Entry Two_Numbers[] = {
-    {"BIN_AND", "RR", Function_Bin_And}, {"BIN_OR", "RR", Function_Bin_Or}, {"BIN_XOR", "RR", Function_Bin_Xor}, {"GRID_X_TO_COLUMN", "RR", Function_Grid_X_To_Column},
-    {"GRID_Y_TO_ROW", "RR", Function_Grid_Y_To_Row}, {"MAX", "NN", Function_Max}, {"MIN", "NN", Function_Min}, {"MOD", "NN", Function_Mod},
-    {"O3D_ANIMATION_FRAME_COUNT", "RR", Function_O3D_Animation_Frame_Count},
-    {"O3D_ANIMATION_FRAME_END", "RR", Function_O3D_Animation_Frame_End},
-    {"O3D_ANIMATION_FRAME_START", "RR", Function_O3D_Animation_Frame_Start}, {"O3D_COLLISION", "RR", Function_O3D_Collision}, {"POWER", "NN", Function_Power}};
+    {"BIN_AND", "RR", Function_Bin_And}, {"BIN_OR", "RR", Function_Bin_Or}, {"BIN_XOR", "RR", Function_Bin_Xor}, {"GRID_X_TO_COLUMN", "RR", In_Windows},
+    {"GRID_Y_TO_ROW", "RR", In_Windows}, {"MAX", "NN", Function_Max}, {"MIN", "NN", Function_Min}, {"MOD", "NN", Function_Mod},
+    {"O3D_ANIMATION_FRAME_COUNT", "RR", In_Windows},
+    {"O3D_ANIMATION_FRAME_END", "RR", In_Windows},
+    {"O3D_ANIMATION_FRAME_START", "RR", In_Windows}, {"O3D_COLLISION", "RR", In_Windows}, {"POWER", "NN", Function_Power}};
 
-constexpr Function_Entry Three_Numbers[] = {{"COLOR_PIXEL_BLUE", "RRR", Function_Color_Pixel_Blue},
-                                            {"COLOR_PIXEL_GREEN", "RRR", Function_Color_Pixel_Green},
-                                            {"COLOR_PIXEL_RED", "RRR", Function_Color_Pixel_Red}, {"CURVE_ANGLE", "NNN", Function_Curve_Value},
+constexpr Function_Entry Three_Numbers[] = {{"COLOR_PIXEL_BLUE", "RRR", In_Windows},
+                                            {"COLOR_PIXEL_GREEN", "RRR", In_Windows},
+                                            {"COLOR_PIXEL_RED", "RRR", In_Windows}, {"CURVE_ANGLE", "NNN", Function_Curve_Value},
                                             {"CURVE_VALUE", "NNN", Function_Curve_Value}};
 
 constexpr Function_Entry One_Text[] = {
@@ -76,8 +72,8 @@ constexpr Function_Entry One_Text[] = {
 constexpr Function_Entry Two_Texts[] = {{"INSTR", "TT", Function_Instr}};
 // Text and number: the object text measures first; DLL_CALL1 has its own
 // rule later, beside the other native-library calls.
-constexpr Function_Entry Text_Measures[] = {{"TEXT_HEIGHT", "TW", Function_Text_Height},
-                                           {"TEXT_WIDTH", "TW", Function_Text_Width}};
+constexpr Function_Entry Text_Measures[] = {{"TEXT_HEIGHT", "TW", In_Windows},
+                                           {"TEXT_WIDTH", "TW", In_Windows}};
 constexpr Function_Entry Three_Texts[] = {{"MESSAGE_INPUT", "TTT", Function_Message_Input}};
 constexpr Function_Entry Two_Texts_Number[] = {{"INSTR_POS", "TTW", Function_Instr_Pos}};
 constexpr Function_Entry Dll_Call_1[] = {{"DLL_CALL1", "TW", Function_Dll_Call_1}};
@@ -88,13 +84,13 @@ constexpr Function_Entry Dll_Call_5[] = {{"DLL_CALL5", "TWWWWW", Function_Dll_Ca
 constexpr Function_Entry Dll_Call_6[] = {{"DLL_CALL6", "TWWWWWW", Function_Dll_Call_6}};
 
 constexpr Function_Entry Text_To_Number_Functions[] = {
-    {"ASC", "T", Function_Asc}, {"DIR_EXISTS", "T", Function_Dir_Exists}, {"FILE_EXISTS", "T", Function_File_Exists}, {"HANDLE_FORM", "T", Function_Handle_Form}, {"HEX", "T", Function_Hex},
+    {"ASC", "T", Function_Asc}, {"DIR_EXISTS", "T", Function_Dir_Exists}, {"FILE_EXISTS", "T", Function_File_Exists}, {"HANDLE_FORM", "T", In_Windows}, {"HEX", "T", Function_Hex},
     {"LABEL", "T", Function_Label}, {"LEN", "T", Function_Len}, {"NUMERIC", "T", Function_Numeric}, {"VAL", "T", Function_Val}, {"VARIABLE", "T", Function_Variable}};
 
 constexpr Function_Entry Number_To_Text_Functions[] = {
-    {"CAPTION$", "W", Function_Caption}, {"CHR$", "W", Function_Chr}, {"FILE_NAME$", "W", Function_File_Name}, {"FILE_READ$", "W", Function_File_Read},
-    {"FILE_READLN$", "W", Function_File_Readln}, {"FTESTI$", "W", Function_Ftesti}, {"FTESTR$", "N", Function_Ftestr}, {"HEX$", "W", Function_Hex_Text}, {"ITEM_INDEX$", "W", Function_Item_Index_Text},
-    {"PARAM_VALUE$", "R", Function_Param_Value}, {"SELECT_READ$", "W", Function_Select_Read}, {"STR$", "N", Function_Str}, {"TEXT$", "W", Function_Text}};
+    {"CAPTION$", "W", In_Windows}, {"CHR$", "W", Function_Chr}, {"FILE_NAME$", "W", In_Windows}, {"FILE_READ$", "W", Function_File_Read},
+    {"FILE_READLN$", "W", Function_File_Readln}, {"FTESTI$", "W", Function_Ftesti}, {"FTESTR$", "N", Function_Ftestr}, {"HEX$", "W", Function_Hex_Text}, {"ITEM_INDEX$", "W", In_Windows},
+    {"PARAM_VALUE$", "R", Function_Param_Value}, {"SELECT_READ$", "W", In_Windows}, {"STR$", "N", Function_Str}, {"TEXT$", "W", In_Windows}};
 
 constexpr Function_Entry Text_To_Text_Functions[] = {
     {"EXCEL_READ$", "T", Function_Excel_Read}, {"FILE_EXTRACT_EXTENSION$", "T", Function_File_Extract_Extension}, {"FILE_EXTRACT_DISK$", "T", Function_File_Extract_Disk},
@@ -106,9 +102,9 @@ constexpr Function_Entry Insert_Function[] = {{"INSERT$", "TTW", Function_Insert
 constexpr Function_Entry Message_Input_Text[] = {{"MESSAGE_INPUT$", "TTT", Function_Message_Input_Text}};
 constexpr Function_Entry String_Function[] = {{"STRING$", "WT", Function_String}};
 constexpr Function_Entry Two_Numbers_To_Text[] = {{"FILEBIN_HEXA_READ$", "WW", Function_Filebin_Hexa_Read}, {"FTESTII$", "WW", Function_Ftestii},
-                                                  {"FTESTRR$", "NN", Function_Ftestrr}, {"ITEM_READ$", "WW", Function_Item_Read}};
+                                                  {"FTESTRR$", "NN", Function_Ftestrr}, {"ITEM_READ$", "WW", In_Windows}};
 constexpr Function_Entry Three_Numbers_To_Text[] = {{"FTESTIII$", "WWW", Function_Ftestiii}, {"FTESTRRR$", "NNN", Function_Ftestrrr},
-                                                    {"GRID_READ$", "WWW", Function_Grid_Read}};
+                                                    {"GRID_READ$", "WWW", In_Windows}};
 constexpr Function_Entry Mid_Function[] = {{"MID$", "TWW", Function_Mid}};
 
 constexpr int Arguments_In(std::string_view pattern) {
@@ -179,7 +175,12 @@ void Take_Number(char mode, long double number, Function_Value& value) {
 
 bool Run_Body(Run_State& run, const Function_Entry& entry, const Function_Value* values, Function_Result& result) {
     result.Failure = nullptr;
-    if (entry.Body(run, values, result)) return true;
+    Function_Body body = entry.Body;
+    if (body == In_Windows) {
+        Ensure_Windows(run);
+        body = Window_System_Function_Body(entry);
+    }
+    if (body(run, values, result)) return true;
     if (result.Failure) Set_Error_Detail(run, *result.Failure);
     run.Expression_Error = true;
     return false;

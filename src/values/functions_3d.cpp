@@ -1,6 +1,7 @@
 #include "values/functions_3d.h"
 
 #include "host/run_state.h"
+#include "ui/window_state.h"
 #include "scene3d/scene3d_registry.h"
 #include "values/function_rules_messages.h"
 
@@ -12,7 +13,7 @@ constexpr Message_Pair Not_Created_3D{"3D OBJECT does not exist (not created)",
                                       "L'OBJET 3D n'existe pas (pas cr\xE9\xE9)"};
 
 bool Defined(const Run_State& run, std::int32_t n) {
-    return n >= 0 && n <= run.Scene3D.Max_3D_Number && !Is_3D_Object_Free(run, n);
+    return n >= 0 && n <= run.Windows->Scene3D.Max_3D_Number && !Is_3D_Object_Free(run, n);
 }
 
 // The 3D check, then the value read from the object's node; an entry with
@@ -20,7 +21,7 @@ bool Defined(const Run_State& run, std::int32_t n) {
 template <class Read>
 bool Node_Value(Run_State& run, const Function_Value* a, Function_Result& result, Read read) {
     const std::int32_t n = a[0].Integer;
-    if (n < 0 || n > run.Scene3D.Max_3D_Number) {
+    if (n < 0 || n > run.Windows->Scene3D.Max_3D_Number) {
         result.Failure = &Out_Of_Range_3D;
         return false;
     }

@@ -1,6 +1,7 @@
 #include "values/functions_3d_actors.h"
 
 #include "host/run_state.h"
+#include "ui/window_state.h"
 #include "scene3d/scene3d_registry.h"
 #include "values/function_rules_messages.h"
 
@@ -15,7 +16,7 @@ constexpr Message_Pair Not_Created_3D{"3D OBJECT does not exist (not created)",
 // An actor with no model loaded has no frames and no animations.
 const Scene_Node* Actor_Argument(Run_State& run, const Function_Value* a, Function_Result& result) {
     const std::int32_t n = a[0].Integer;
-    if (n < 0 || n > run.Scene3D.Max_3D_Number) {
+    if (n < 0 || n > run.Windows->Scene3D.Max_3D_Number) {
         result.Failure = &Out_Of_Range_3D;
         return nullptr;
     }

@@ -1,6 +1,7 @@
 #include "values/functions_collision.h"
 
 #include "host/run_state.h"
+#include "ui/window_state.h"
 #include "scene3d/collision_check.h"
 #include "scene3d/scene3d_registry.h"
 #include "values/function_rules_messages.h"
@@ -9,7 +10,7 @@ namespace kestrilon {
 namespace {
 
 bool Checked_3D_Number(const Run_State& run, std::int32_t n, Function_Result& result) {
-    if (n < 0 || n > run.Scene3D.Max_3D_Number) {
+    if (n < 0 || n > run.Windows->Scene3D.Max_3D_Number) {
         result.Failure = &Object_3D_Out_Of_Range_Message;
         return false;
     }

@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 
 #include "host/run_state.h"
+#include "ui/window_state.h"
 #include "platform/windows1252.h"
 #include "ui/drawing_target.h"
 #include "ui/surface_drawing.h"
@@ -46,7 +47,7 @@ bool Pixel_Channel(Run_State& run, const Function_Value* a, Function_Result& res
 // picture, the control's own elsewhere.
 bool Object_Font(Run_State& run, const Served_Object& object, QFont& font) {
     if (object.Number == 0) {
-        font = run.Form0_Surface.Font;
+        font = run.Windows->Form0_Surface.Font;
     } else if (object.Kind == Picture && object.Component) {
         font = object.Component->Surface.Font;
     } else if (object.Widget) {

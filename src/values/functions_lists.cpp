@@ -3,6 +3,7 @@
 #include <QTableWidget>
 
 #include "host/run_state.h"
+#include "ui/window_state.h"
 #include "ui/grid_cells.h"
 #include "ui/list_items.h"
 #include "values/function_rules_messages.h"

@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include "host/run_state.h"
+#include "ui/window_state.h"
 #include "values/function_rules_messages.h"
 #include "values/object_function_check.h"
 
@@ -135,7 +136,7 @@ bool Take_Flag(Run_State& run, const Function_Value* a, Kind_Set served, Functio
 template <int Object_Record::*Field>
 bool Table_Field(Run_State& run, const Function_Value* a, Function_Result& result) {
     const std::int32_t n = a[0].Integer;
-    const bool defined = n >= 0 && n <= run.Objects.Max_Object_Number && !Is_Object_Free(run, n);
+    const bool defined = n >= 0 && n <= run.Windows->Objects.Max_Object_Number && !Is_Object_Free(run, n);
     result.Number = defined ? Record_Of(run, n).*Field : -1;
     return true;
 }
@@ -247,7 +248,7 @@ bool Function_Handle(Run_State& run, const Function_Value* a, Function_Result& r
 
 bool Function_Object_Exists(Run_State& run, const Function_Value* a, Function_Result& result) {
     const std::int32_t n = a[0].Integer;
-    result.Number = n >= 0 && n <= run.Objects.Max_Object_Number && !Is_Object_Free(run, n) ? 1 : 0;
+    result.Number = n >= 0 && n <= run.Windows->Objects.Max_Object_Number && !Is_Object_Free(run, n) ? 1 : 0;
     return true;
 }
 bool Function_Object_Type(Run_State& run, const Function_Value* a, Function_Result& result) {

@@ -1,6 +1,7 @@
 #include "values/functions_sprites.h"
 
 #include "host/run_state.h"
+#include "ui/window_state.h"
 #include "values/evaluator_messages.h"
 
 namespace kestrilon {
@@ -18,11 +19,11 @@ enum class Measure { Left, Top, Width, Height };
 template <Measure Which>
 bool Sprite_Measure(Run_State& run, const Function_Value* a, Function_Result& result) {
     const std::int32_t n = a[0].Integer;
-    if (n < 0 || n > run.Sprites.Max_Sprites) {
+    if (n < 0 || n > run.Windows->Sprites.Max_Sprites) {
         result.Failure = &Sprite_Out_Of_Range_Message;
         return false;
     }
-    const Sprite_Entry* entry = Sprite_Entry_Of(run.Sprites, n);
+    const Sprite_Entry* entry = Sprite_Entry_Of(run.Windows->Sprites, n);
     if (!entry) {
         result.Failure = &Sprite_Not_Created_Message;
         return false;
@@ -41,7 +42,7 @@ bool Sprite_Measure(Run_State& run, const Function_Value* a, Function_Result& re
 
 bool Function_Sprite_Exists(Run_State& run, const Function_Value* a, Function_Result& result) {
     const std::int32_t n = a[0].Integer;
-    result.Number = n >= 1 && n <= run.Sprites.Max_Sprites && !Is_Sprite_Free(run.Sprites, n) ? 1 : 0;
+    result.Number = n >= 1 && n <= run.Windows->Sprites.Max_Sprites && !Is_Sprite_Free(run.Windows->Sprites, n) ? 1 : 0;
     return true;
 }
 bool Function_Sprite_X_Position(Run_State& run, const Function_Value* a, Function_Result& result) {

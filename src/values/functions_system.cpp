@@ -1,11 +1,10 @@
 #include "values/functions_system.h"
 
-#include <QApplication>
-#include <QWidget>
 
 #include "host/run_state.h"
 #include "host/statement_fault.h"
 #include "services/native_call_guard.h"
+#include "platform/running_executable.h"
 #include "platform/windows1252.h"
 #include "values/functions_messages.h"
 #include "values/variable_store.h"
@@ -28,23 +27,10 @@ bool Function_Variable(Run_State& run, const Function_Value* a, Function_Result&
 bool Function_Param_Value(Run_State& run, const Function_Value* a, Function_Result& result) {
     const std::int32_t n = a[0].Integer;
     if (n == 0) {
-        if (QCoreApplication::instance()) result.Text = QString_To_Cp1252(QCoreApplication::applicationFilePath());
+        // The path of the running interpreter, whether or not it has made its windows.
+        result.Text = Utf8_To_Cp1252(Running_Executable_Path());
     } else if (n > 0 && static_cast<std::size_t>(n) <= run.Program_Parameters.size()) {
         result.Text = run.Program_Parameters[static_cast<std::size_t>(n) - 1];
-    }
-    return true;
-}
-
-// Only the interpreter's own top-level windows are searched; the handle is
-// the native window id (the X window id on X11) in 32 bits.
-bool Function_Handle_Form(Run_State&, const Function_Value* a, Function_Result& result) {
-    result.Number = 0;
-    if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return true;
-    const QString caption = Cp1252_To_QString(a[0].Text);
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (!widget->isWindow() || widget->windowTitle() != caption) continue;
-        result.Number = static_cast<std::uint32_t>(widget->winId());
-        return true;
     }
     return true;
 }

@@ -9,7 +9,6 @@ namespace kestrilon {
 bool Function_Label(Run_State& run, const Function_Value* arguments, Function_Result& result);
 bool Function_Variable(Run_State& run, const Function_Value* arguments, Function_Result& result);
 bool Function_Param_Value(Run_State& run, const Function_Value* arguments, Function_Result& result);
-bool Function_Handle_Form(Run_State& run, const Function_Value* arguments, Function_Result& result);
 bool Function_Excel_Read(Run_State& run, const Function_Value* arguments, Function_Result& result);
 bool Function_Parallel_Inp(Run_State& run, const Function_Value* arguments, Function_Result& result);
 

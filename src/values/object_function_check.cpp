@@ -1,6 +1,7 @@
 #include "values/object_function_check.h"
 
 #include "host/run_state.h"
+#include "ui/window_state.h"
 #include "ui/form_window.h"
 #include "values/function_rules.h"
 #include "values/function_rules_messages.h"
@@ -9,7 +10,7 @@ namespace kestrilon {
 
 bool Check_Object(Run_State& run, std::int32_t n, Kind_Set served, Served_Object& object,
                   Function_Result& result) {
-    if (n < 0 || n > run.Objects.Max_Object_Number) {
+    if (n < 0 || n > run.Windows->Objects.Max_Object_Number) {
         result.Failure = &Object_Out_Of_Range_Message;
         return false;
     }

@@ -1,17 +1,14 @@
 #include "values/system_variables.h"
 
-#include <QClipboard>
 #include <QDateTime>
 #include <QDir>
-#include <QGuiApplication>
 #include <QLocale>
-#include <QMimeData>
-#include <QScreen>
 #include <array>
 #include <charconv>
 #include <unordered_map>
 
 #include "host/run_state.h"
+#include "host/window_system.h"
 #include "platform/windows1252.h"
 #include "values/variable_store.h"
 
@@ -52,21 +49,10 @@ bool Find_System_Id(std::string_view upper_name, System_Id& id) {
     return true;
 }
 
-const QGuiApplication* Gui_Application() { return qobject_cast<QGuiApplication*>(QCoreApplication::instance()); }
-
-std::string Clipboard_Text() {
-    if (!Gui_Application()) return {};
-    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
-    if (!data || !data->hasText()) return {};
-    return QString_To_Cp1252(data->text());
-}
-
-double Screen_Size(bool width) {
-    if (!Gui_Application()) return 0.0;
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    if (!screen) return 0.0;
-    const QRect area = screen->geometry();
-    return width ? area.width() : area.height();
+// What the window system reads; the windows are made first.
+double Window_Value(Run_State& run, Window_Reading reading) {
+    Ensure_Windows(run);
+    return Load_Window_System().Read_Window_Value(run, reading);
 }
 
 // Integer value of a decimal text; 0 when the text is not one.
@@ -166,7 +152,7 @@ bool Read_System_String(Run_State& run, std::string_view upper_name, std::string
     case System_Id::Message_Text: value = run.System_Sources.Message_Text; return true;
     case System_Id::Clipboard_String_Paste:
         Ensure_Windows(run);
-        value = Clipboard_Text();
+        value = Load_Window_System().Clipboard_Text();
         return true;
     default: return false; // a numeric system variable
     }
@@ -176,7 +162,6 @@ bool Read_System_Real(Run_State& run, std::string_view upper_name, double& value
     System_Id id{};
     if (!Find_System_Id(upper_name, id)) return false;
     const Event_State& events = run.Events;
-    const Object_State& objects = run.Objects;
     switch (id) {
     case System_Id::Param_Number: value = static_cast<double>(run.Program_Parameters.size()); return true;
     case System_Id::Scancode: value = Scancode(run); return true;
@@ -196,21 +181,21 @@ bool Read_System_Real(Run_State& run, std::string_view upper_name, double& value
     case System_Id::Number_Key_Up: value = events.Last_Key_Up; return true;
     case System_Id::Number_Key_Down: value = events.Last_Key_Down; return true;
     case System_Id::Number_Current_Line: value = Current_Line(run); return true;
-    case System_Id::Number_Objects: value = objects.Object_Count; return true;
-    case System_Id::Number_Print_Target: value = objects.Target_Print; return true;
-    case System_Id::Number_2D_Target: value = objects.Target_2D; return true;
-    case System_Id::Number_Command_Target: value = objects.Target_Command; return true;
-    case System_Id::Number_Input_Source: value = objects.Input_Source; return true;
-    case System_Id::Number_Sprites: value = run.Sprites.Count_Sprites; return true;
-    case System_Id::Number_Sprite_Target: value = run.Sprites.Target_Sprite; return true;
-    case System_Id::Number_3D_Objects: value = run.Scene3D.Count_3D_Objects; return true;
-    case System_Id::Number_3D_Target: value = run.Scene3D.Target_3D; return true;
+    case System_Id::Number_Objects: value = Window_Value(run, Window_Reading::Object_Count); return true;
+    case System_Id::Number_Print_Target: value = Window_Value(run, Window_Reading::Print_Target); return true;
+    case System_Id::Number_2D_Target: value = Window_Value(run, Window_Reading::Target_2D); return true;
+    case System_Id::Number_Command_Target: value = Window_Value(run, Window_Reading::Command_Target); return true;
+    case System_Id::Number_Input_Source: value = Window_Value(run, Window_Reading::Input_Source); return true;
+    case System_Id::Number_Sprites: value = Window_Value(run, Window_Reading::Sprite_Count); return true;
+    case System_Id::Number_Sprite_Target: value = Window_Value(run, Window_Reading::Sprite_Target); return true;
+    case System_Id::Number_3D_Objects: value = Window_Value(run, Window_Reading::Object_3D_Count); return true;
+    case System_Id::Number_3D_Target: value = Window_Value(run, Window_Reading::Target_3D); return true;
     // Entries in the table minus 20: 18 with the system variables alone.
     case System_Id::Number_Variables: value = Variable_Count(run) - 1 - 20; return true;
     case System_Id::Screen_X:
     case System_Id::Screen_Y:
-        Ensure_Windows(run);
-        value = Screen_Size(id == System_Id::Screen_X);
+        value = Window_Value(run, id == System_Id::Screen_X ? Window_Reading::Screen_Width
+                                                            : Window_Reading::Screen_Height);
         return true;
     default: return false; // a string system variable
     }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "ui/window_state.h"
 #include "program_runner.h"
 #include "scene3d/scene_viewer.h"
 #include "ui/form_window.h"

@@ -5,6 +5,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 
+#include "ui/window_state.h"
 #include "file_test_fixture.h"
 
 namespace kestrilon {

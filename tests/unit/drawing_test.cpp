@@ -5,6 +5,7 @@
 
 #include <array>
 
+#include "ui/window_state.h"
 #include "program_runner.h"
 #include <QEvent>
 
@@ -224,8 +225,8 @@ TEST(Drawing_Surfaces, TheTargetChoosesTheSurfaceAndEachKeepsItsOwnPen) {
               "");
     const QImage& form = Component_Of(runner.Run, 1)->Surface.Image();
     EXPECT_EQ(form.pixel(20, 100), qRgb(0, 0, 0)); // the form's own pen
-    EXPECT_EQ(runner.Run.Form0_Surface.Image().pixel(20, 200), qRgb(255, 0, 0));
-    EXPECT_NE(runner.Run.Form0_Surface.Image().pixel(20, 100), qRgb(0, 0, 0));
+    EXPECT_EQ(runner.Run.Windows->Form0_Surface.Image().pixel(20, 200), qRgb(255, 0, 0));
+    EXPECT_NE(runner.Run.Windows->Form0_Surface.Image().pixel(20, 100), qRgb(0, 0, 0));
 }
 
 TEST(Drawing_Surfaces, AWindowKeepsItsDrawingThroughResizeAndRepaint) {

@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <algorithm>
 
+#include "ui/window_state.h"
 #include "program_runner.h"
 #include "ui/event_routines.h"
 #include "ui/form_window.h"
@@ -40,7 +41,7 @@ void Mouse_Click(QWidget* widget) {
     QCoreApplication::sendEvent(widget, &release);
 }
 
-QWidget* Widget_Of(Program_Runner& runner, int n) { return runner.Run.Objects.Components[static_cast<std::size_t>(n)]->Widget.data(); }
+QWidget* Widget_Of(Program_Runner& runner, int n) { return runner.Run.Windows->Objects.Components[static_cast<std::size_t>(n)]->Widget.data(); }
 
 } // namespace
 
@@ -84,14 +85,14 @@ TEST(Events, TriggerClickRunsTheHandlerRightAfterItAndComesBack) {
     EXPECT_EQ(runner.Execute({"LABEL H", "PANEL 3", "ON_CLICK 3, H", "TRIGGER_CLICK 3", "PRINT \"back\"; NUMBER_CLICK",
                               "END", "H:", "PRINT \"handler\"", "RETURN"}),
               "handler\nback3\n");
-    EXPECT_EQ(runner.Run.Objects.Object_Table[3].Clicked, 1);
+    EXPECT_EQ(runner.Run.Windows->Objects.Object_Table[3].Clicked, 1);
 }
 
 TEST(Events, OffForgetsOnlyItsOwnLabel) {
     Program_Runner runner;
     runner.Execute({"LABEL H", "ON_ACTIVATE 0, H", "ON_CLICK 0, H", "OFF_ACTIVATE 0", "END", "H:", "RETURN"});
-    EXPECT_EQ(runner.Run.Objects.Object_Table[0].Activate_Label, -1);
-    EXPECT_EQ(runner.Run.Objects.Object_Table[0].Click_Label, 5);
+    EXPECT_EQ(runner.Run.Windows->Objects.Object_Table[0].Activate_Label, -1);
+    EXPECT_EQ(runner.Run.Windows->Objects.Object_Table[0].Click_Label, 5);
 }
 
 TEST(Events, TwoClicksAfterEndRunOneAfterTheOther) {
@@ -140,9 +141,9 @@ TEST(Events, AHandlerMayDeleteItsOwnObjectOrTheFormItSitsOn) {
                     "ON_CLICK 2, H", "ON_CLICK 3, G", "END", "H:", "DELETE 2", "PRINT \"deleted 2\"", "RETURN", "G:",
                     "DELETE 1", "PRINT NUMBER_OBJECTS", "RETURN"});
     Mouse_Click(Widget_Of(runner, 2));
-    EXPECT_TRUE(Process_Until([&] { return runner.Run.Objects.Object_Table[2].Number == 0; }));
+    EXPECT_TRUE(Process_Until([&] { return runner.Run.Windows->Objects.Object_Table[2].Number == 0; }));
     Mouse_Click(Widget_Of(runner, 3));
-    EXPECT_TRUE(Process_Until([&] { return runner.Run.Objects.Object_Table[1].Number == 0; }));
+    EXPECT_TRUE(Process_Until([&] { return runner.Run.Windows->Objects.Object_Table[1].Number == 0; }));
     EXPECT_EQ(runner.Host.Printed, "deleted 2\n0\n");
     EXPECT_EQ(runner.Host.Editor_Texts, std::vector<std::string>{});
 }
@@ -160,7 +161,7 @@ TEST(Events, AnIntervalRoundedToZeroKeepsTheTimerOnWithoutTicks) {
     Program_Runner runner;
     runner.Execute({"LABEL T", "TIMER 4", "ON_TIMER 4, T", "TIMER_INTERVAL 4, 0.5", "END", "T:", "PRINT \"tick\"",
                     "RETURN"});
-    const Object_Component& timer = *runner.Run.Objects.Components[4];
+    const Object_Component& timer = *runner.Run.Windows->Objects.Components[4];
     EXPECT_TRUE(timer.Timer_Enabled);
     EXPECT_EQ(timer.Timer_Interval, 0);
     EXPECT_FALSE(timer.Timer->isActive());
@@ -178,7 +179,7 @@ TEST(Events, MouseButtonsRecordRightAndEverythingElseAsLeft) {
     QMouseEvent middle(QEvent::MouseButtonPress, QPointF(7, 8), label->mapToGlobal(QPointF(7, 8)), Qt::MiddleButton,
                        Qt::MiddleButton, Qt::NoModifier);
     QCoreApplication::sendEvent(label, &middle);
-    const Object_Record& record = runner.Run.Objects.Object_Table[1];
+    const Object_Record& record = runner.Run.Windows->Objects.Object_Table[1];
     EXPECT_EQ(record.Right_Down, 1);
     EXPECT_EQ(record.Right_Down_X, 5);
     EXPECT_EQ(record.Left_Down, 1);
@@ -237,7 +238,7 @@ TEST(Events, VirtualKeyCodesAndModifierCodes) {
                 {Qt::Key_Comma, Qt::NoModifier, 188},  {Qt::Key_Minus, Qt::KeypadModifier, 109}};
     for (const Key_Case& c : keys) {
         QKeyEvent event(QEvent::KeyPress, c.Key, c.Modifiers);
-        EXPECT_EQ(Virtual_Key_Of(event), c.Code) << c.Code;
+        EXPECT_EQ(Virtual_Key_Of(event.key(), (event.modifiers() & Qt::KeypadModifier) != 0), c.Code) << c.Code;
         bool keypad = false;
         if (c.Key != Qt::Key_Enter) {
             EXPECT_EQ(Qt_Key_Of(c.Code, keypad), c.Key) << c.Code;
@@ -274,5 +275,5 @@ TEST(Events, ClosingAFormRunsItsHandlerAndOnlyHidesIt) {
     EXPECT_FALSE(form->isVisible());
     EXPECT_TRUE(Process_Until([&] { return !runner.Host.Printed.empty(); }));
     EXPECT_EQ(runner.Host.Printed, "closing\n");
-    EXPECT_EQ(runner.Run.Objects.Object_Table[2].Kind, Kind::Form);
+    EXPECT_EQ(runner.Run.Windows->Objects.Object_Table[2].Kind, Kind::Form);
 }

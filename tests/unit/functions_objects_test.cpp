@@ -22,8 +22,10 @@
 #include <string>
 #include <vector>
 
+#include "ui/window_state.h"
 #include "dialog_answers.h"
 #include "host/interpreter_host.h"
+#include "ui/window_dialogs.h"
 #include "host/statement_fault.h"
 #include "platform/windows1252.h"
 #include "program_runner.h"
@@ -88,7 +90,7 @@ class Object_Functions : public testing::Test {
 };
 
 TEST_F(Object_Functions, The_Object_Check_Runs_In_Order) {
-    EXPECT_EQ(run.Objects.Max_Object_Number, 41);
+    EXPECT_EQ(run.Windows->Objects.Max_Object_Number, 41);
     struct Case {
         const char* expression;
         const char* outcome;

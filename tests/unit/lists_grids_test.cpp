@@ -12,6 +12,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "ui/window_state.h"
 #include "program_runner.h"
 #include "statements/execute_statement.h"
 #include "temporary_file.h"

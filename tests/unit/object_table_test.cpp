@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include "ui/window_state.h"
 #include "program_runner.h"
 #include "ui/form_window.h"
 
@@ -57,7 +58,7 @@ TEST(Object_Table, StatementErrorsComeInTheirOrder) {
 TEST(Object_Table, NumbersRoundHalvesToEvenAndGrowTheTable) {
     Program_Runner runner;
     EXPECT_EQ(runner.Execute({"BUTTON 2.5", "BUTTON 3.5", "EDIT 9999", "END"}), "");
-    const Object_State& objects = runner.Run.Objects;
+    const Object_State& objects = runner.Run.Windows->Objects;
     EXPECT_EQ(objects.Object_Table[2].Kind, Kind::Button);
     EXPECT_EQ(objects.Object_Table[4].Kind, Kind::Button);
     EXPECT_EQ(objects.Object_Table[3].Number, 0);
@@ -71,7 +72,7 @@ TEST(Object_Table, NumbersRoundHalvesToEvenAndGrowTheTable) {
 TEST(Object_Table, ASecondCreationLeavesTheFirstObjectUntouched) {
     Program_Runner runner;
     runner.Execute({"BUTTON 3", "EDIT 3"});
-    const Object_State& objects = runner.Run.Objects;
+    const Object_State& objects = runner.Run.Windows->Objects;
     EXPECT_EQ(objects.Object_Table[3].Kind, Kind::Button);
     EXPECT_EQ(objects.Object_Count, 1);
     EXPECT_EQ(objects.Kind_Tables[Kind::Edit].Live_Count, 0);
@@ -80,7 +81,7 @@ TEST(Object_Table, ASecondCreationLeavesTheFirstObjectUntouched) {
 TEST(Object_Table, InvisibleHelpersBelongToNoWindow) {
     Program_Runner runner;
     runner.Execute({"FORM 1", "COMMAND_TARGET_IS 1", "DLIST 3", "TIMER 4", "IMAGE 5", "BUTTON 6", "END"});
-    const Object_State& objects = runner.Run.Objects;
+    const Object_State& objects = runner.Run.Windows->Objects;
     for (int n : {3, 4, 5}) EXPECT_EQ(objects.Object_Table[static_cast<std::size_t>(n)].Parent, -1) << n;
     EXPECT_EQ(objects.Object_Table[3].Kind, 26);
     EXPECT_EQ(objects.Object_Table[6].Parent, 1);
@@ -95,7 +96,7 @@ TEST(Object_Table, DeletingAFormDeletesWhatItHoldsAtEveryDepth) {
                     "COMMAND_TARGET_IS 0", "BUTTON 3", "PARENT 3, 2", "EDIT 5", "PARENT 5, 2", "CHECK 6",
                     "DELETE 1", "END"});
     EXPECT_EQ(runner.Host.Editor_Texts, std::vector<std::string>{});
-    const Object_State& objects = runner.Run.Objects;
+    const Object_State& objects = runner.Run.Windows->Objects;
     for (int n : {1, 2, 3, 5, 7, 8}) EXPECT_EQ(objects.Object_Table[static_cast<std::size_t>(n)].Number, 0) << n;
     EXPECT_EQ(objects.Object_Table[6].Kind, Kind::Check);
     EXPECT_EQ(objects.Object_Count, 1);
@@ -108,7 +109,7 @@ TEST(Object_Table, ASubMenuLeavesItsOwnEntriesAliveWithoutFather) {
     Program_Runner runner;
     runner.Execute({"MAIN_MENU 1", "SUB_MENU 2", "PARENT 2, 1", "SUB_MENU 3", "PARENT 3, 2", "SUB_MENU 4",
                     "PARENT 4, 2", "DELETE 2", "END"});
-    const Object_State& objects = runner.Run.Objects;
+    const Object_State& objects = runner.Run.Windows->Objects;
     EXPECT_EQ(objects.Object_Table[2].Number, 0);
     for (int n : {3, 4}) {
         EXPECT_EQ(objects.Object_Table[static_cast<std::size_t>(n)].Kind, Kind::Sub_Menu);
@@ -122,7 +123,7 @@ TEST(Object_Table, AMainMenuBecomesTheMenuBarOfItsForm) {
     Program_Runner runner;
     runner.Execute({"MAIN_MENU 1", "SUB_MENU 2", "PARENT 2, 1", "SUB_MENU 3", "PARENT 3, 2", "MAIN_MENU 4", "END"});
     Form_Window& form0 = Form0_Window(runner.Run);
-    const Object_State& objects = runner.Run.Objects;
+    const Object_State& objects = runner.Run.Windows->Objects;
     EXPECT_EQ(form0.Menu_Bar(), objects.Components[1]->Bar.data());
     ASSERT_EQ(form0.Menu_Bar()->actions().size(), 1);
     QAction* entry = form0.Menu_Bar()->actions().first();
@@ -130,13 +131,13 @@ TEST(Object_Table, AMainMenuBecomesTheMenuBarOfItsForm) {
     ASSERT_NE(entry->menu(), nullptr);
     EXPECT_EQ(entry->menu()->actions().first(), objects.Components[3]->Action.get());
     runner.Execute({"MAIN_MENU 1", "DELETE 1", "MAIN_MENU 4", "END"});
-    EXPECT_EQ(form0.Menu_Bar(), runner.Run.Objects.Components[4]->Bar.data()); // the window may take another
+    EXPECT_EQ(form0.Menu_Bar(), runner.Run.Windows->Objects.Components[4]->Bar.data()); // the window may take another
 }
 
 TEST(Object_Table, ParentMovesTheControlAndKeepsItsPlace) {
     Program_Runner runner;
     runner.Execute({"CONTAINER 1", "BUTTON 2", "PARENT 2, 1", "END"});
-    const Object_State& objects = runner.Run.Objects;
+    const Object_State& objects = runner.Run.Windows->Objects;
     EXPECT_EQ(objects.Object_Table[2].Parent, 1);
     QWidget* button = objects.Components[2]->Widget.data();
     EXPECT_EQ(button->parentWidget(), objects.Components[1]->Widget.data());
@@ -146,23 +147,23 @@ TEST(Object_Table, ParentMovesTheControlAndKeepsItsPlace) {
 TEST(Object_Table, TargetsKeepTheirValueWhenRefusedAndReturnToFormZero) {
     Program_Runner runner;
     runner.Execute({"FORM 1", "COMMAND_TARGET_IS 1", "BUTTON 2", "COMMAND_TARGET_IS 2"});
-    EXPECT_EQ(runner.Run.Objects.Target_Command, 1);
-    EXPECT_EQ(runner.Run.Objects.Object_Table[2].Parent, 1);
+    EXPECT_EQ(runner.Run.Windows->Objects.Target_Command, 1);
+    EXPECT_EQ(runner.Run.Windows->Objects.Object_Table[2].Parent, 1);
     runner.Host.Editor_Texts.clear();
     runner.Execute({"FORM 1", "COMMAND_TARGET_IS 1", "COMMAND_TARGET_IS 0", "BUTTON 2", "PRINT_TARGET_IS 1",
                     "INPUT_SOURCE_IS 1", "END"});
-    EXPECT_EQ(runner.Run.Objects.Object_Table[2].Parent, 0);
-    EXPECT_EQ(runner.Run.Objects.Target_Print_Kind, Kind::Form);
-    EXPECT_EQ(runner.Run.Objects.Input_Source_Kind, Kind::Form);
+    EXPECT_EQ(runner.Run.Windows->Objects.Object_Table[2].Parent, 0);
+    EXPECT_EQ(runner.Run.Windows->Objects.Target_Print_Kind, Kind::Form);
+    EXPECT_EQ(runner.Run.Windows->Objects.Input_Source_Kind, Kind::Form);
 }
 
 TEST(Object_Table, ARunResetFreesEveryObjectAndTheTableShrinksBack) {
     Program_Runner runner;
     runner.Execute({"FORM 100", "COMMAND_TARGET_IS 100", "BUTTON 200", "END"});
-    EXPECT_EQ(runner.Run.Objects.Max_Object_Number, 200);
+    EXPECT_EQ(runner.Run.Windows->Objects.Max_Object_Number, 200);
     runner.Execute({"PRINT NUMBER_OBJECTS; NUMBER_COMMAND_TARGET", "END"});
-    EXPECT_EQ(runner.Run.Objects.Max_Object_Number, Initial_Object_Capacity);
-    EXPECT_EQ(runner.Run.Objects.Object_Count, 0);
+    EXPECT_EQ(runner.Run.Windows->Objects.Max_Object_Number, Initial_Object_Capacity);
+    EXPECT_EQ(runner.Run.Windows->Objects.Object_Count, 0);
 }
 
 TEST(Object_Table, ARunResetGivesFormZeroItsDefaultsBack) {
@@ -187,8 +188,8 @@ TEST(Object_Table, ManyObjectsCreatedAndDeletedLeaveNoWidgetBehind) {
     runner.Execute({"DIM I%", "FOR I% = 1 TO 9999", "BUTTON I%", "NEXT I%", "FOR I% = 1 TO 9999", "DELETE I%",
                     "NEXT I%", "END"});
     EXPECT_EQ(runner.Host.Editor_Texts, std::vector<std::string>{});
-    EXPECT_EQ(runner.Run.Objects.Object_Count, 0);
+    EXPECT_EQ(runner.Run.Windows->Objects.Object_Count, 0);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(client->findChildren<QWidget*>().isEmpty());
-    EXPECT_TRUE(runner.Run.Objects.Number_Of_Part.size() <= 2);
+    EXPECT_TRUE(runner.Run.Windows->Objects.Number_Of_Part.size() <= 2);
 }

@@ -8,6 +8,7 @@
 #include <QPlainTextEdit>
 #include <cstdio>
 
+#include "ui/window_state.h"
 #include "program_runner.h"
 #include "ui/drawing_surface.h"
 
@@ -63,9 +64,9 @@ TEST(Print_Placement, LinesAre14PixelsApartAndASemicolonContinuesTheLine) {
     ASSERT_EQ(runner.Execute({"PRINT \"A\"", "PRINT \"B\";"}), "A\nB");
     const Print_State& print = runner.Run.Print;
     EXPECT_EQ(print.Print_Y, 14);
-    EXPECT_EQ(print.Print_X, runner.Run.Form0_Surface.Text_Width("B"));
+    EXPECT_EQ(print.Print_X, runner.Run.Windows->Form0_Surface.Text_Width("B"));
     EXPECT_GT(print.Print_X, 0);
-    const QRect drawn = Drawn_Box(runner.Run.Form0_Surface);
+    const QRect drawn = Drawn_Box(runner.Run.Windows->Form0_Surface);
     EXPECT_LT(drawn.top(), 14);
     EXPECT_GE(drawn.bottom(), 14);
     EXPECT_LT(drawn.bottom(), 28);
@@ -74,7 +75,7 @@ TEST(Print_Placement, LinesAre14PixelsApartAndASemicolonContinuesTheLine) {
 TEST(Print_Placement, LocateMovesThePrintPosition) {
     Program_Runner runner;
     ASSERT_EQ(runner.Execute({"PRINT_LOCATE 100.4, 50", "PRINT \"X\";", "PRINT_Y_LOCATE 0.5"}), "X");
-    const QRect drawn = Drawn_Box(runner.Run.Form0_Surface);
+    const QRect drawn = Drawn_Box(runner.Run.Windows->Form0_Surface);
     EXPECT_GE(drawn.left(), 100);
     EXPECT_LT(drawn.left(), 110);
     EXPECT_GE(drawn.top(), 50);
@@ -86,7 +87,7 @@ TEST(Print_Placement, LocateMovesThePrintPosition) {
     ASSERT_EQ(Run_Again(runner, {"PRINT_LOCATE 9, 9", "CLS"}), "");
     EXPECT_EQ(runner.Run.Print.Print_X, 0);
     EXPECT_EQ(runner.Run.Print.Print_Y, 0);
-    EXPECT_FALSE(Drawn_Box(runner.Run.Form0_Surface).isValid());
+    EXPECT_FALSE(Drawn_Box(runner.Run.Windows->Form0_Surface).isValid());
 }
 
 TEST(Print_Placement, FontStatementsOnTheMainWindowChangeItsPrintedTexts) {

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include "ui/window_state.h"
 #include "program_runner.h"
 #include "statements/execute_statement.h"
 #include "ui/form_window.h"
@@ -237,7 +238,7 @@ TEST(Property_Statements, ColorPaintsAPictureAndLetsEventsThroughOnce) {
     ASSERT_EQ(runner.Execute({"EDIT 2", "COLOR 2, 0, 0, 255", "COLOR 0, 0, 128, 0"}), "");
     EXPECT_EQ(Widget_Of(runner, 2)->palette().color(QPalette::Base), QColor(0, 0, 255));
     EXPECT_EQ(Form0_Window(runner.Run).Client()->Background(), QColor(0, 128, 0));
-    EXPECT_EQ(runner.Run.Form0_Surface.Image().pixel(10, 10), qRgb(0, 128, 0));
+    EXPECT_EQ(runner.Run.Windows->Form0_Surface.Image().pixel(10, 10), qRgb(0, 128, 0));
 }
 
 TEST(Property_Statements, VisibilityAndEnabledStateOfControlsAndMenuEntries) {

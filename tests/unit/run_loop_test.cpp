@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 #include <fstream>
 
+#include "ui/window_state.h"
 #include "program_runner.h"
 
 using namespace kestrilon;
@@ -86,9 +87,9 @@ TEST(Run_Loop, TraceThatCannotBeWrittenIsAFaultWithItsLine) {
 TEST(Run_Loop, PrintDrawsOnFormZeroFourteenPixelsApart) {
     Program_Runner runner;
     EXPECT_EQ(runner.Execute({"PRINT \"W\";", "PRINT \"W\"", "PRINT \"WW\""}), "WW\nWW\n");
-    const QImage& image = runner.Run.Form0_Surface.Image();
+    const QImage& image = runner.Run.Windows->Form0_Surface.Image();
     ASSERT_EQ(image.size(), QSize(600, 480));
-    const int width = runner.Run.Form0_Surface.Text_Width("W");
+    const int width = runner.Run.Windows->Form0_Surface.Text_Width("W");
     EXPECT_GT(Dark_Pixels(image, QRect(0, 0, width, 14)), 0);
     EXPECT_GT(Dark_Pixels(image, QRect(width, 0, width, 14)), 0);  // after a semicolon: same line
     EXPECT_GT(Dark_Pixels(image, QRect(width, 14, width, 14)), 0); // the next PRINT: 14 pixels down

@@ -3,6 +3,7 @@
 // kept in step, transforms relative to a father, and the collision check.
 #include <gtest/gtest.h>
 
+#include "ui/window_state.h"
 #include "program_runner.h"
 #include "scene3d/scene3d_registry.h"
 
@@ -15,7 +16,7 @@ std::vector<std::string> With_Scene(std::vector<std::string> lines) {
     return lines;
 }
 
-const Entry_3D& Entry(Program_Runner& runner, int n) { return runner.Run.Scene3D.Objects_3D.at(n); }
+const Entry_3D& Entry(Program_Runner& runner, int n) { return runner.Run.Windows->Scene3D.Objects_3D.at(n); }
 const Scene_Node& Node_Of(Program_Runner& runner, int n) { return *Entry(runner, n).Node; }
 
 void Expect_Near(Vec3 actual, Vec3 expected, const std::string& context) {
@@ -120,7 +121,7 @@ TEST(Scene3DLinks, AChainedCubeMovesTurnsAndScalesWithItsSphere) {
                                          "3D_MOVE 1, 3", "3D_CHAIN_BREAK 2, 1", "3D_MOVE 1, 3", "END"})),
               "");
     Expect_Near(Node_Of(runner, 2).Absolute_Position(), {2, 0, 0}, "after the break");
-    EXPECT_EQ(Node_Of(runner, 2).Parent, runner.Run.Scene3D.Scenes.at(1)->Object_Holder);
+    EXPECT_EQ(Node_Of(runner, 2).Parent, runner.Run.Windows->Scene3D.Scenes.at(1)->Object_Holder);
     EXPECT_EQ(Entry(runner, 2).Chained, 0);
     EXPECT_EQ(Entry(runner, 1).Child_Count, 0);
 }
@@ -128,7 +129,7 @@ TEST(Scene3DLinks, AChainedCubeMovesTurnsAndScalesWithItsSphere) {
 TEST(Scene3DLinks, ChainsWithAPlaneLiveOnlyInTheRegistry) {
     Program_Runner runner;
     EXPECT_EQ(runner.Execute(With_Scene({"3D_CUBE 1, 1", "3D_PLANE 2", "3D_CHAIN 1, 2", "3D_MOVE 2, 1", "END"})), "");
-    const Scene_Node* holder = runner.Run.Scene3D.Scenes.at(1)->Object_Holder;
+    const Scene_Node* holder = runner.Run.Windows->Scene3D.Scenes.at(1)->Object_Holder;
     EXPECT_EQ(Node_Of(runner, 1).Parent, holder);
     Expect_Near(Node_Of(runner, 1).Absolute_Position(), {0, 0, 0}, "not moved with the plane");
     EXPECT_EQ(Entry(runner, 1).Father, 2);
@@ -152,10 +153,10 @@ TEST(Scene3DLinks, ABreakIntoAnotherTargetSceneAndThatScenesDeletion) {
     EXPECT_EQ(runner.Execute({"SCENE3D 1", "SCENE3D 2", "3D_CUBE 1, 1", "3D_SPHERE 2, 1", "3D_CHAIN 1, 2",
                               "3D_TARGET_IS 2", "3D_CHAIN_BREAK 1, 2", "END"}),
               "");
-    EXPECT_EQ(Node_Of(runner, 1).Parent, runner.Run.Scene3D.Scenes.at(2)->Object_Holder);
+    EXPECT_EQ(Node_Of(runner, 1).Parent, runner.Run.Windows->Scene3D.Scenes.at(2)->Object_Holder);
     EXPECT_EQ(Entry(runner, 1).Scene_Number, 1);
     // Its changes are shown by the scene that now draws it.
-    EXPECT_EQ(Scene_Of_3D_Object(runner.Run, 1), runner.Run.Scene3D.Scenes.at(2).get());
+    EXPECT_EQ(Scene_Of_3D_Object(runner.Run, 1), runner.Run.Windows->Scene3D.Scenes.at(2).get());
 }
 
 TEST(Scene3DLinks, ObjectsAndTheCameraTurnToFaceAnObject) {
@@ -173,7 +174,7 @@ TEST(Scene3DLinks, ObjectsAndTheCameraTurnToFaceAnObject) {
     const Vec3 from = Node_Of(runner, 8).Absolute_Position();
     Expect_Near(Absolute_Direction(Node_Of(runner, 8)), Normalized(Vec3{3, 0, 4} - from), "chained cube");
     Expect_Near(Node_Of(runner, 2).Direction, {0, 0, 1}, "a plane is not faced");
-    const Scene_Node& camera = *runner.Run.Scene3D.Scenes.at(1)->Camera;
+    const Scene_Node& camera = *runner.Run.Windows->Scene3D.Scenes.at(1)->Camera;
     Expect_Near(Normalized(camera.Direction), Normalized(Vec3{3, 0, -1}), "camera toward cube");
     Expect_Near(camera.Up, {0, 1, 0}, "camera up");
 }

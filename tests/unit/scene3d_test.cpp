@@ -8,6 +8,7 @@
 #include <QElapsedTimer>
 #include <cmath>
 
+#include "ui/window_state.h"
 #include "program_runner.h"
 #include "scene3d/scene3d_registry.h"
 #include "ui/print_output.h"
@@ -17,8 +18,8 @@ using namespace kestrilon;
 namespace {
 
 const Scene_Node& Node_Of(Program_Runner& runner, int n) {
-    const auto found = runner.Run.Scene3D.Objects_3D.find(n);
-    if (found == runner.Run.Scene3D.Objects_3D.end() || !found->second.Node) throw std::runtime_error("no 3D object");
+    const auto found = runner.Run.Windows->Scene3D.Objects_3D.find(n);
+    if (found == runner.Run.Windows->Scene3D.Objects_3D.end() || !found->second.Node) throw std::runtime_error("no 3D object");
     return *found->second.Node;
 }
 
@@ -108,7 +109,7 @@ TEST(Scene3D, FirstSceneIsTheTargetAndObjectsJoinTheTarget) {
                               "3D_TARGET_IS 40", "3D_SPHERE 2, 1", "3D_TEXT 3, \"Hi\"", "PRINT NUMBER_3D_TARGET",
                               "PRINT NUMBER_3D_OBJECTS", "END"}),
               "3\n40\n3\n");
-    const Scene3D_State& state = runner.Run.Scene3D;
+    const Scene3D_State& state = runner.Run.Windows->Scene3D;
     EXPECT_EQ(state.Scene3D_Count, 2);
     EXPECT_EQ(state.Objects_3D.at(1).Scene_Number, 3);
     EXPECT_EQ(state.Objects_3D.at(2).Scene_Number, 40);
@@ -125,7 +126,7 @@ TEST(Scene3D, CreationRaisesTheRegistryAndRoundsTheNumber) {
     EXPECT_EQ(runner.Execute({"SCENE3D 1", "3D_CUBE 0.6, 1", "3D_CUBE 30, 2", "3D_DELETE 30",
                               "PRINT O3D_OBJECT_EXISTS(1); O3D_OBJECT_TYPE(1); O3D_OBJECT_TYPE(30)", "END"}),
               "11-1\n");
-    EXPECT_EQ(runner.Run.Scene3D.Max_3D_Number, 30);
+    EXPECT_EQ(runner.Run.Windows->Scene3D.Max_3D_Number, 30);
     // The next run starts again from the first capacity.
     runner.Host.Printed.clear();
     EXPECT_EQ(runner.Execute({"SCENE3D 1", "3D_SKYBOX 30"}), "|2/(76) 3D OBJECT number out of range");
@@ -199,7 +200,7 @@ TEST(Scene3D, TheCameraAimsAndTurnsAboutItsOwnAxes) {
         program.insert(program.end(), c.statements.begin(), c.statements.end());
         program.push_back("END");
         EXPECT_EQ(runner.Execute(program), "");
-        const Scene_Node& camera = *runner.Run.Scene3D.Scenes.at(1)->Camera;
+        const Scene_Node& camera = *runner.Run.Windows->Scene3D.Scenes.at(1)->Camera;
         const std::string name = c.statements.empty() ? "default" : c.statements.back();
         Expect_Near(Normalized(camera.Direction), Normalized(c.direction), name);
         Expect_Near(camera.Up, c.up, name);
@@ -257,7 +258,7 @@ TEST(Scene3D, FogBackgroundAndAxesBelongToTheTargetScene) {
     EXPECT_EQ(runner.Execute(With_Scene({"SCENE3D 2", "FOG_DISTANCE_MIN 3", "FOG_COLOR 255, 0, 0", "FOG_ON",
                                          "FOG_DISTANCE_MAX 20", "AXES_SHOW", "COLOR 2, 0, 0, 255", "END"})),
               "");
-    const Scene& scene = *runner.Run.Scene3D.Scenes.at(1);
+    const Scene& scene = *runner.Run.Windows->Scene3D.Scenes.at(1);
     // FOG_ON starts again from the first settings; the background keeps the fog colour.
     EXPECT_TRUE(scene.Fog.Enabled);
     EXPECT_EQ(scene.Fog.Start, 1.0f);
@@ -265,9 +266,9 @@ TEST(Scene3D, FogBackgroundAndAxesBelongToTheTargetScene) {
     Expect_Near(scene.Fog.Colour, {1, 1, 1}, "fog colour");
     Expect_Near(scene.Background, {1, 0, 0}, "background");
     EXPECT_TRUE(scene.Object_Holder->Show_Axes);
-    Expect_Near(runner.Run.Scene3D.Scenes.at(2)->Background, {0, 0, 1}, "COLOR on a SCENE3D");
+    Expect_Near(runner.Run.Windows->Scene3D.Scenes.at(2)->Background, {0, 0, 1}, "COLOR on a SCENE3D");
     EXPECT_EQ(runner.Execute(With_Scene({"FOG_ON", "FOG_OFF", "END"})), "");
-    EXPECT_FALSE(runner.Run.Scene3D.Scenes.at(1)->Fog.Enabled);
+    EXPECT_FALSE(runner.Run.Windows->Scene3D.Scenes.at(1)->Fog.Enabled);
 }
 
 TEST(Scene3D, DeletingAScene) {
@@ -277,16 +278,16 @@ TEST(Scene3D, DeletingAScene) {
                               "PRINT O3D_OBJECT_EXISTS(1); O3D_OBJECT_EXISTS(2); O3D_OBJECT_EXISTS(3)",
                               "3D_DELETE_ALL", "PRINT NUMBER_3D_OBJECTS", "END"}),
               "12\n010\n0\n");
-    EXPECT_EQ(runner.Run.Scene3D.Scene3D_Count, 1);
-    EXPECT_EQ(runner.Run.Scene3D.Scenes.count(1), 0u);
+    EXPECT_EQ(runner.Run.Windows->Scene3D.Scene3D_Count, 1);
+    EXPECT_EQ(runner.Run.Windows->Scene3D.Scenes.count(1), 0u);
 }
 
 TEST(Scene3D, OnlyAScenesOnAFormAdvanceByThemselves) {
     Program_Runner runner;
     EXPECT_EQ(runner.Execute({"FORM 1", "COMMAND_TARGET_IS 1", "SCENE3D 2", "COMMAND_TARGET_IS 0", "SCENE3D 3", "END"}),
               "");
-    Scene& on_form = *runner.Run.Scene3D.Scenes.at(2);
-    Scene& on_form0 = *runner.Run.Scene3D.Scenes.at(3);
+    Scene& on_form = *runner.Run.Windows->Scene3D.Scenes.at(2);
+    Scene& on_form0 = *runner.Run.Windows->Scene3D.Scenes.at(3);
     EXPECT_TRUE(on_form.Cadencer_Runs());
     EXPECT_FALSE(on_form0.Cadencer_Runs());
     QElapsedTimer clock;
@@ -304,7 +305,7 @@ TEST(Scene3D, PrintPlacesTextsInTheTargetSceneUntilClearPrint) {
     EXPECT_EQ(runner.Execute({"SCENE3D 1", "PRINT_TARGET_IS 1", "PRINT_LOCATE 5, 20", "PRINT \"Hello\";",
                               "PRINT \"World\"", "END"}),
               "");
-    Scene& scene = *runner.Run.Scene3D.Scenes.at(1);
+    Scene& scene = *runner.Run.Windows->Scene3D.Scenes.at(1);
     ASSERT_EQ(scene.Print_Labels.size(), 2u);
     EXPECT_EQ(scene.Print_Labels[0].Text, "Hello");
     EXPECT_EQ(scene.Print_Labels[0].X, 5);

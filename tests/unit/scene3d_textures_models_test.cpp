@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "ui/window_state.h"
 #include "md2_writer.h"
 #include "platform/executable_resources.h"
 #include "platform/stand_alone_layout.h"
@@ -26,8 +27,8 @@ using namespace kestrilon::test;
 namespace {
 
 const Scene_Node& Node_Of(Program_Runner& runner, int n) {
-    const auto found = runner.Run.Scene3D.Objects_3D.find(n);
-    if (found == runner.Run.Scene3D.Objects_3D.end() || !found->second.Node) throw std::runtime_error("no 3D object");
+    const auto found = runner.Run.Windows->Scene3D.Objects_3D.find(n);
+    if (found == runner.Run.Windows->Scene3D.Objects_3D.end() || !found->second.Node) throw std::runtime_error("no 3D object");
     return *found->second.Node;
 }
 
@@ -353,7 +354,7 @@ TEST(Scene3D_Textures_Models, AnActorOnAFormPlaysWithItsScenesCadencer) {
     while (runner.Host.Printed.empty() && clock.elapsed() < 5000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     ASSERT_EQ(runner.Host.Printed, "stopped\n");
-    const double time = runner.Run.Scene3D.Scenes.at(2)->Time();
+    const double time = runner.Run.Windows->Scene3D.Scenes.at(2)->Time();
     ASSERT_GE(time, 0.2) << "the cadencer hardly ran";
     const Actor_Animation& animation = Node_Of(runner, 1).Animation;
     EXPECT_EQ(animation.Mode, Animation_Mode::None);

@@ -7,6 +7,7 @@
 #include <QImage>
 #include <random>
 
+#include "ui/window_state.h"
 #include "file_test_fixture.h"
 #include "platform/executable_resources.h"
 #include "platform/stand_alone_layout.h"
@@ -206,7 +207,7 @@ TEST_F(Sprites, ALoadPutsTheSpriteAtTheTopLeftAndPicturesAre24BitColour) {
     EXPECT_EQ(At(1, 0), Green);
     EXPECT_EQ(At(0, 1), Blue); // black: the background
     EXPECT_EQ(At(1, 1), Blue);
-    const Sprite_Entry* entry = Sprite_Entry_Of(Runner->Run.Sprites, 1);
+    const Sprite_Entry* entry = Sprite_Entry_Of(Runner->Run.Windows->Sprites, 1);
     ASSERT_NE(entry, nullptr);
     EXPECT_EQ(entry->Control->Or_Image.format(), QImage::Format_RGB32);
     EXPECT_EQ(entry->Control->And_Image.pixel(0, 1), White);
@@ -535,12 +536,12 @@ TEST(Sprite_Reset, EveryRunStartsWithNoSpritesAndTwentyNumbers) {
     ASSERT_EQ(runner.Execute({"SCENE2D 1", "SCENE2D 2", "SPRITE_TARGET_IS 2", "SPRITE 30", "SPRITE_CREATE_HIDE",
                               "PRINT NUMBER_SPRITES; NUMBER_SPRITE_TARGET"}),
               "12\n");
-    EXPECT_EQ(runner.Run.Sprites.Max_Sprites, 30);
+    EXPECT_EQ(runner.Run.Windows->Sprites.Max_Sprites, 30);
     runner.Host.Printed.clear();
     EXPECT_EQ(runner.Execute({"PRINT NUMBER_SPRITES; NUMBER_SPRITE_TARGET", "SPRITE_SHOW 21"}), "00\n|2/(77) SPRITE number out of range");
-    EXPECT_EQ(runner.Run.Sprites.Max_Sprites, 20);
-    EXPECT_TRUE(runner.Run.Sprites.Sprite_Create_Visible);
-    EXPECT_TRUE(runner.Run.Sprites.Sprite_Table.empty());
+    EXPECT_EQ(runner.Run.Windows->Sprites.Max_Sprites, 20);
+    EXPECT_TRUE(runner.Run.Windows->Sprites.Sprite_Create_Visible);
+    EXPECT_TRUE(runner.Run.Windows->Sprites.Sprite_Table.empty());
 }
 
 } // namespace

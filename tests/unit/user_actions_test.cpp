@@ -10,6 +10,7 @@
 #include <QListWidget>
 #include <QSlider>
 
+#include "ui/window_state.h"
 #include "host/event_script.h"
 #include "host/user_actions.h"
 #include "program_runner.h"

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "host/run_state.h"
+#include "ui/window_state.h"
 #include "recording_host.h"
 #include "values/variable_store.h"
 
@@ -235,7 +236,7 @@ TEST_F(Variable_Store_Test, NumericSystemVariablesReadTheRunState) {
     run.Statement_Line_Numbers = {"3", "7"};
     run.Current_Index = 1;
     run.Events.Last_Click = 4;
-    run.Objects.Target_2D = 9;
+    run.Windows->Objects.Target_2D = 9;
     struct Case {
         const char* Name;
         double Value;

@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <fstream>
 
+#include "ui/window_state.h"
 #include "host/main_window.h"
 #include "test_application.h"
 
@@ -30,7 +31,7 @@ TEST(Window_Run, ACommandLineProgramRunsInTheWindowAndStaysOpen) {
     EXPECT_EQ(form.Run().Print.Print_Y, 42); // three lines of 14 pixels
     EXPECT_TRUE(form.Run().Stop_Flag);       // END: idle, serving events
     EXPECT_FALSE(form.Host().Terminate_Requested());
-    const QImage& surface = form.Run().Form0_Surface.Image();
+    const QImage& surface = form.Run().Windows->Form0_Surface.Image();
     int dark = 0;
     for (int y = 0; y < 42; ++y)
         for (int x = 0; x < 100; ++x) dark += qGray(surface.pixel(x, y)) < 128;
