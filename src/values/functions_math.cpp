@@ -164,6 +164,15 @@ bool Function_Power(Run_State&, const Function_Value* a, Function_Result& result
 }
 
 bool Function_Mod(Run_State&, const Function_Value* a, Function_Result& result) {
+    // Whole numbers below 1E15 in magnitude: their 64-bit remainder is
+    // exactly what the formula below gives (the quotient, to 64 bits, never
+    // rounds up to the next whole number), without an extended-precision
+    // division and truncation.
+    if (a[1].Number != 0 && Is_Whole_Below_1e15(a[0].Number) && Is_Whole_Below_1e15(a[1].Number)) {
+        result.Number = static_cast<long double>(static_cast<long long>(a[0].Number) %
+                                                 static_cast<long long>(a[1].Number));
+        return true;
+    }
     const long double x = Argument(a, 0);
     const long double y = Argument(a, 1);
     if (y == 0) return Fail(result, Function_Error_Message);

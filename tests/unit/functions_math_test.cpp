@@ -2,8 +2,10 @@
 // failure messages, and calls with a wrong signature left unreduced.
 #include "evaluator_test_fixture.h"
 
+#include <cmath>
 #include <cstdlib>
 
+#include "values/functions_math.h"
 #include "values/functions_random.h"
 
 namespace kestrilon {
@@ -145,6 +147,28 @@ TEST_F(Evaluator_Test, Rnd_Stays_In_Bounds_And_Repeats_With_A_Seed) {
     }
     EXPECT_LT(low, 1.0);
     EXPECT_GT(high, 9.0);
+}
+
+// MOD of whole numbers takes their 64-bit remainder: it must give what the
+// extended-precision formula of every other argument gives, to the sign of zero.
+TEST_F(Evaluator_Test, Mod_Of_Whole_Numbers_Equals_The_Formula) {
+    const double values[] = {0.0, -0.0, 1, -1, 2, -2, 3, -3, 7, -7, 10, 255, -256, 12345, -99999,
+                             4294967296.0, -4294967297.0, 999999999999999, -999999999999999,
+                             999999999999998, 562949953421311, 1e15, -1e15, 3e15 + 1, 2.5, -7.5};
+    for (const double x : values)
+        for (const double y : values) {
+            if (y == 0) continue;
+            SCOPED_TRACE(std::to_string(x) + " MOD " + std::to_string(y));
+            Function_Value arguments[2];
+            arguments[0].Number = x;
+            arguments[1].Number = y;
+            Function_Result result;
+            ASSERT_TRUE(Function_Mod(run, arguments, result));
+            const long double lx = x, ly = y;
+            const long double formula = lx - ly * std::trunc(lx / ly);
+            EXPECT_EQ(result.Number, formula);
+            EXPECT_EQ(std::signbit(result.Number), std::signbit(formula));
+        }
 }
 
 } // namespace
