@@ -12,6 +12,9 @@ namespace kestrilon {
 inline constexpr const char* Resource_Type_Rcdata = "RCDATA";
 inline constexpr const char* Resource_Type_Bitmap = "BITMAP";
 inline constexpr const char* Resource_Type_Jpeg = "JPEG";
+// The interpreter's own modules, carried by kestrilon-pack: no program's
+// lookup asks for this type.
+inline constexpr const char* Resource_Type_Module = "MODULE";
 
 // The resource index of one executable file, read once; the data is read from
 // the file on each lookup.

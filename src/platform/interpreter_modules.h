@@ -2,7 +2,8 @@
 // The interpreter's modules (the window system, media): shared objects that
 // it loads when a program first needs them. Each is looked for beside the
 // running interpreter first (a copied or packed interpreter with its modules
-// next to it), then where this interpreter was built.
+// next to it), then inside it (a packed interpreter carries them), then
+// where this interpreter was built.
 #include <string>
 
 namespace kestrilon {

@@ -79,4 +79,17 @@ status=0
 timeout 60 ./empty --console > out.txt 2> err.txt || status=$?
 [ "$status" = 0 ] || fail "empty program: status $status, stderr: $(cat err.txt)"
 [ ! -s out.txt ] || fail "empty program: stdout: $(cat out.txt)"
+
+# The interpreter's modules travel inside the executable: a packed program
+# copied alone into another folder still makes its windows, from the window
+# system module it carries, not from the build's.
+printf 'BUTTON 1\r\nPRINT NUMBER_OBJECTS\r\n' > window.bas
+pack window.bas -o window_alone
+mkdir alone && cp window_alone alone/
+status=0
+(cd alone && LD_DEBUG=files timeout 60 ./window_alone --console > ../out.txt 2> ../err.txt) || status=$?
+[ "$status" = 0 ] || fail "carried module: status $status, stderr: $(grep -v 'file=\|^ *[0-9]*: *$' err.txt | head)"
+[ "$(cat out.txt)" = 1 ] || fail "carried module: stdout: $(cat out.txt)"
+grep -q 'file=/proc/self/fd/' err.txt || fail "the carried window system module was not loaded"
+grep -qF "file=$build/kestrilon-windows.so" err.txt && fail "the build's window system module was loaded"
 echo "pack round trips passed"

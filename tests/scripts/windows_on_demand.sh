@@ -105,11 +105,23 @@ PRINT "drawn"
 EOF
 compare chain_a shot
 
+# What reads the interpreter or the window system's tables: the interpreter's
+# path, and the counts and targets, which make the windows to read them.
+cat >"$dir/readings.bas" <<'EOF'
+PRINT PARAM_VALUE$(0)
+PRINT NUMBER_OBJECTS
+PRINT NUMBER_PRINT_TARGET
+PRINT NUMBER_SPRITES
+PRINT NUMBER_3D_OBJECTS
+EOF
+compare readings
+
 # A program that only computes and prints loads no platform plugin (it
-# makes no application object), one that draws does.
+# makes no application object), nor the window system's module or Qt's GUI
+# libraries; one that draws loads them all.
 printf 'DIM S, I%%\nS = 0\nFOR I%% = 1 TO 10\n  S = S + I%%\nNEXT I%%\nPRINT S\n' >"$dir/plain.bas"
 (cd "$dir" && LD_DEBUG=files "$k" --console plain.bas >plain.out 2>plain.trace </dev/null)
-if grep -q "qoffscreen" "$dir/plain.trace"; then
+if grep -qE "qoffscreen|kestrilon-windows|libQt6Gui|libQt6Widgets" "$dir/plain.trace"; then
     echo "plain: a program that only prints loaded the window system"
     fail=1
 fi
@@ -118,7 +130,7 @@ if [ "$(cat "$dir/plain.out")" != "55" ]; then
     fail=1
 fi
 (cd "$dir" && LD_DEBUG=files "$k" --console chain_b.bas >/dev/null 2>drawing.trace </dev/null)
-if ! grep -q "qoffscreen" "$dir/drawing.trace"; then
+if ! grep -q "qoffscreen" "$dir/drawing.trace" || ! grep -q "kestrilon-windows" "$dir/drawing.trace"; then
     echo "chain_b: a program that draws made no window system (is the check above still sound?)"
     fail=1
 fi

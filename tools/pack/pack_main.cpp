@@ -1,11 +1,13 @@
 // kestrilon-pack PROGRAM -o OUTPUT [--resource FILE]... [--named-resource NAME FILE]...
 //                [--interpreter PATH]
 // Writes a stand-alone executable: a copy of the interpreter, a resource block
-// when resources are given, then the program block and its trailer.
+// with the interpreter's modules and the resources given, then the program
+// block and its trailer.
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <sys/stat.h>
@@ -13,10 +15,12 @@
 #include <vector>
 
 #include "host/program_loader.h"
+#include "host/window_system.h"
 #include "platform/executable_resources.h"
 #include "platform/stand_alone_layout.h"
 #include "platform/whole_file.h"
 #include "platform/windows1252.h"
+#include "services/media_playback.h"
 
 using namespace kestrilon;
 
@@ -115,6 +119,35 @@ bool Collect_Resources(const Pack_Options& options, std::vector<Resource_Entry>&
     return true;
 }
 
+std::string Folder_Of(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+// The interpreter's modules go inside the executable, so that it runs its
+// windows and sounds wherever it is copied: each is taken from beside the
+// interpreter, or from inside it when that is a packed executable itself.
+// Without the window system's module a packed program could show no window:
+// packing fails. Without the media module it only stays silent.
+bool Collect_Modules(const std::string& interpreter, std::vector<Resource_Entry>& entries, std::string& error) {
+    const Executable_Resources carried(interpreter);
+    for (const char* file : {Windows_Module_File, Media_Module_File}) {
+        Resource_Entry entry;
+        entry.Name = Resource_Name_Upper(file);
+        entry.Type = Resource_Type_Module;
+        std::string unread;
+        if (!Read_Whole_File(Folder_Of(interpreter) + file, entry.Data, unread) &&
+            !carried.Find(file, Resource_Type_Module, entry.Data)) {
+            if (std::string_view(file) == Media_Module_File) continue;
+            error = std::string("cannot find the window system's module ") + file + " beside the interpreter '" +
+                    interpreter + "'";
+            return false;
+        }
+        entries.push_back(std::move(entry));
+    }
+    return true;
+}
+
 bool Copy_Prefix(const std::string& from, std::uint64_t size, std::ofstream& to, std::string& error) {
     std::ifstream file(from, std::ios::binary);
     std::vector<char> chunk(1 << 20);
@@ -159,6 +192,9 @@ int main(int argc, char** argv) {
         return Fail("cannot read the interpreter '" + options.Interpreter + "' (use --interpreter PATH)");
     if (layout.Program_Damaged || layout.Resources_Damaged)
         return Fail("the interpreter '" + options.Interpreter + "' carries a damaged block: " + layout.Damage);
+    std::vector<Resource_Entry> modules;
+    if (!Collect_Modules(options.Interpreter, modules, error)) return Fail(error);
+    resources.insert(resources.begin(), std::make_move_iterator(modules.begin()), std::make_move_iterator(modules.end()));
 
     const std::string temporary = options.Output + ".tmp" + std::to_string(getpid());
     {
