@@ -124,12 +124,13 @@ struct Run_State {
 
     // PRINT position and INPUT options.
     Print_State Print;
-    // A console run starts without the window system: no application
-    // object, no FORM0, no fonts. While this is set, whatever needs them
-    // (statements on objects, drawing, events or devices, the functions and
-    // system variables that read them) calls Ensure_Windows first, which has
-    // the host make them and bring them to the state the run reset would
-    // have left them in. PRINT keeps FORM0's texts meanwhile.
+    // A console run starts without the window system: its module not
+    // loaded, no application object, no FORM0, no fonts. While this is set,
+    // whatever needs them (statements on objects, drawing, events or
+    // devices, the functions and system variables that read them) calls
+    // Ensure_Windows first, which loads the module and has the host make
+    // them and bring them to the state the run reset would have left them
+    // in. PRINT keeps FORM0's texts meanwhile.
     bool Windows_Deferred = false;
     Form_Window* Form0_Widget = nullptr; // the main window; none in tests
 
@@ -156,8 +157,9 @@ struct Run_State {
     ~Run_State();
 };
 
-// Has the host make the windows of a run that has none yet; a host that
-// cannot is a fault, not a statement run without them.
+// Loads the window system and has the host make the windows of a run that
+// has none yet; a module or host that cannot is a fault, not a statement run
+// without them.
 void Make_Deferred_Windows(Run_State& run);
 
 // Makes the windows of a run that has none yet (see Windows_Deferred).

@@ -12,16 +12,11 @@ namespace {
 Window_System* Registered = nullptr;
 
 Window_System* Load_Module(std::string& failure) {
-#ifdef KESTRILON_WINDOWS_MODULE_PATH
-    const char* build_path = KESTRILON_WINDOWS_MODULE_PATH;
-#else
-    const char* build_path = nullptr;
-#endif
     // Bound lazily, as the interpreter's own calls are: a window run then
     // resolves only the functions it calls.
-    const Module_Request request{"window system module",     Windows_Module_File,   build_path,
-                                 Windows_Interface_Version_Symbol, Windows_Interface_Version,
-                                 Windows_Module_Symbol,      RTLD_LAZY | RTLD_LOCAL};
+    const Module_Request request{"window system module", Windows_Module_File, KESTRILON_WINDOWS_MODULE_PATH,
+                                 Windows_Interface_Version_Symbol, Windows_Interface_Version, Windows_Module_Symbol,
+                                 RTLD_LAZY | RTLD_LOCAL};
     void* entry = Load_Interpreter_Module(request, failure);
     if (entry == nullptr) return nullptr;
     using Entry = Window_System* (*)();

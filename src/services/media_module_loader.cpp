@@ -14,12 +14,7 @@ struct Loaded_Module {
 };
 
 Loaded_Module Load() {
-#ifdef KESTRILON_MEDIA_MODULE_PATH
-    const char* build_path = KESTRILON_MEDIA_MODULE_PATH;
-#else
-    const char* build_path = nullptr;
-#endif
-    const Module_Request request{"media module",          Media_Module_File,   build_path,
+    const Module_Request request{"media module", Media_Module_File, KESTRILON_MEDIA_MODULE_PATH,
                                  Media_Interface_Version_Symbol, Media_Interface_Version, Media_Module_Symbol,
                                  RTLD_NOW | RTLD_LOCAL};
     Loaded_Module loaded;
