@@ -76,7 +76,8 @@ TEST(Real_To_Integer, RoundsTheDoubleDirectlyHalvesToEven) {
         double value;
         std::int32_t expected;
     } cases[] = {{2.5, 2}, {3.5, 4}, {-2.5, -2}, {0.49999, 0}, {16777217.0, 16777217}, {-7.6, -8},
-                 {2147483647.0, 2147483647}, {-2147483648.0, INT32_MIN}};
+                 {2147483647.0, 2147483647}, {-2147483648.0, INT32_MIN}, {0.0, 0}, {-0.0, 0}, {-5.0, -5},
+                 {2147483646.5, 2147483646}, {-2147483647.5, -2147483648}, {0.5, 0}, {-1.5, -2}};
     for (const Case& c : cases) EXPECT_EQ(Real_To_Integer(c.value), c.expected) << c.value;
     EXPECT_EQ(Real_To_Integer_Truncated(1.9), 1);
     EXPECT_EQ(Real_To_Integer_Truncated(-1.9), -1);
