@@ -307,6 +307,16 @@ bool Typed_Run::Run_Step(const Typed_Step& step) {
 }
 
 bool Typed_Run::Call(const Typed_Step& step) {
+    // MOD of two whole numbers below 10^15, the second not zero: the
+    // remainder of their 64-bit integers, which is what MOD's body gives
+    // them, without the call.
+    if (step.Whole_Result == 2 && step.Count == 2 && Whole(step.Source[0]) && Whole(step.Source[1])) {
+        const long double divisor = Numbers[static_cast<std::size_t>(step.Source[1])];
+        if (divisor != 0) {
+            const auto x = static_cast<long long>(Numbers[static_cast<std::size_t>(step.Source[0])]);
+            return Put_Whole(step.Target, static_cast<long double>(x % static_cast<long long>(divisor)));
+        }
+    }
     // As the general tape calls a function that reads only its numbers: no
     // texts, each number from its register.
     const long double* numbers[3];

@@ -58,6 +58,7 @@ TEST_F(Typed_Tape_Test, Typed_Tapes_Leave_What_The_General_Tape_And_The_Rules_Le
         {Entry::Numeric, "INT(A * 1000000000000000) + INT(A * 10000000000000000)", true},
         {Entry::Numeric, "SQR(K% + 1) * 2", true},                  // not whole: rounded
         {Entry::Numeric, "MOD(A / 3, 1) * 7 + MOD(K%, 2)", true},
+        {Entry::Numeric, "MOD(K% * 99999999999999, 0 - 7) + MOD(0 - K%, 0 - 3)", true}, // signs, near 10^15
         {Entry::Logical, "MOD(K%, 3) = 0 OR INT(A) >= K% - 5", true},
         {Entry::Logical, "K% < A * 2 AND 7 <> K%", true},
         {Entry::Logical, "K% * 100000000000000 <= K% * 99999999999999 + 1", true},
