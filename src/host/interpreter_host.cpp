@@ -78,7 +78,6 @@ void Interpreter_Host::Create_Windows() {
     maker();
 }
 
-
 } // namespace kestrilon
 
 namespace kestrilon {
