@@ -202,11 +202,15 @@ bool Interpreter_Host::Ask_File_Name(bool save, const std::string& filter, const
         if (!folder.empty()) line += " in " + folder;
         Write_Console_Error_Line(One_Line(line));
         std::string answer;
-        if (!Read_Console_Line(answer) || answer.empty()) return false;
+        const bool answered = Read_Console_Line(answer);
+        Check_Termination_Request();
+        if (!answered || answer.empty()) return false;
         name = answer;
         return true;
     }
-    return Load_Window_System().Ask_File_Name(save, filter, folder, name);
+    const bool chosen = Load_Window_System().Ask_File_Name(save, filter, folder, name, *this);
+    Check_Termination_Request();
+    return chosen;
 }
 
 } // namespace kestrilon

@@ -83,8 +83,8 @@ class Window_System {
     // True for OK, with text holding what was left in it (it starts with text).
     virtual bool Ask_Input_Text(const std::string& caption, const std::string& prompt, std::string& text,
                                 Interpreter_Host& host) = 0;
-    virtual bool Ask_File_Name(bool save, const std::string& filter, const std::string& folder,
-                               std::string& name) = 0;
+    virtual bool Ask_File_Name(bool save, const std::string& filter, const std::string& folder, std::string& name,
+                               Interpreter_Host& host) = 0;
     virtual bool Open_Url(const std::string& address) = 0;
 
     // A window run: FORM0, the start window and the message loop; returns

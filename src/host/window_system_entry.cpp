@@ -103,8 +103,9 @@ class Qt_Window_System final : public Window_System {
                         Interpreter_Host& host) override {
         return Ask_Input_Text_In_Dialog(caption, prompt, text, host);
     }
-    bool Ask_File_Name(bool save, const std::string& filter, const std::string& folder, std::string& name) override {
-        return Ask_File_Name_In_Dialog(save, filter, folder, name);
+    bool Ask_File_Name(bool save, const std::string& filter, const std::string& folder, std::string& name,
+                       Interpreter_Host& host) override {
+        return Ask_File_Name_In_Dialog(save, filter, folder, name, host);
     }
     bool Open_Url(const std::string& address) override { return Open_Url_On_Desktop(address); }
 

@@ -64,14 +64,17 @@ QStringList File_Dialog_Filters(const std::string& filter) {
         filters << (description.isEmpty() ? list : description) + QStringLiteral(" (") + list + QLatin1Char(')');
     }
     return filters;
-}bool Ask_File_Name_In_Dialog(bool save, const std::string& filter, const std::string& folder, std::string& name) {
+}bool Ask_File_Name_In_Dialog(bool save, const std::string& filter, const std::string& folder, std::string& name,
+                             Interpreter_Host& host) {
     QFileDialog dialog;
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     const QStringList filters = File_Dialog_Filters(filter);
     if (!filters.isEmpty()) dialog.setNameFilters(filters);
     if (!folder.empty()) dialog.setDirectory(Cp1252_To_QString(folder));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
+    // Counted as open, as every dialog of the program: a termination signal
+    // closes it and ends the run.
+    if (Run_Dialog(dialog, host) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
     name = QString_To_Cp1252(dialog.selectedFiles().first());
     return true;
 }

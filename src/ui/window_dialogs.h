@@ -11,7 +11,8 @@ namespace kestrilon {
 int Show_Window_Box(Window_Box box, const std::string& text, Interpreter_Host& host, bool yes_no);
 bool Ask_Input_Text_In_Dialog(const std::string& caption, const std::string& prompt, std::string& text,
                               Interpreter_Host& host);
-bool Ask_File_Name_In_Dialog(bool save, const std::string& filter, const std::string& folder, std::string& name);
+bool Ask_File_Name_In_Dialog(bool save, const std::string& filter, const std::string& folder, std::string& name,
+                             Interpreter_Host& host);
 bool Open_Url_On_Desktop(const std::string& address);
 
 // A file dialog's filter ("Text|*.txt|All|*.*") as the dialog's name filters

@@ -18,7 +18,7 @@ run_and_signal() {
     mkfifo "$dir/$name.in"
     sleep 60 > "$dir/$name.in" &
     holder=$!
-    timeout 30 "$k" "$@" "$program" <"$dir/$name.in" >"$dir/$name.out" 2>"$dir/$name.err" &
+    timeout -k 5 30 "$k" "$@" "$program" <"$dir/$name.in" >"$dir/$name.out" 2>"$dir/$name.err" &
     local pid=$!
     sleep 2
     kill "-$signal" "$pid" 2>/dev/null
@@ -51,6 +51,15 @@ if [ "$(cat "$dir/wait.out")" != "1" ]; then echo "wait: the statement after WAI
 printf 'DIM N\nN = MESSAGE_INFORMATION_OK("waiting for an answer")\nPRINT "answered"\n' > "$dir/dialog.bas"
 run_and_signal dialog HUP 129 "$dir/dialog.bas" --console
 if grep -q answered "$dir/dialog.out"; then echo "dialog: the statement after the dialog ran"; fail=1; fi
+
+# A window run's file dialog (of an OPEN_DIALOG object) is closed as its
+# other dialogs are: the signal ends the run, the statement after it never runs.
+printf 'OPEN_DIALOG 1\nDIM N$\nN$ = FILE_NAME$(1)\nTRACE_ON "%s"\n' "$dir/after_file_dialog.txt" > "$dir/file_dialog.bas"
+QT_QPA_PLATFORM=offscreen run_and_signal file_dialog TERM 143 "$dir/file_dialog.bas"
+if [ -e "$dir/after_file_dialog.txt" ]; then echo "file_dialog: the statement after the dialog ran"; fail=1; fi
+printf 'OPEN_DIALOG 1\nDIM N$\nN$ = FILE_NAME$(1)\nPRINT "chosen"\n' > "$dir/file_prompt.bas"
+run_and_signal file_prompt TERM 143 "$dir/file_prompt.bas" --console
+if grep -q chosen "$dir/file_prompt.out"; then echo "file_prompt: the statement after the prompt ran"; fail=1; fi
 
 # Without --console the program stays idle after END, with its window.
 printf 'PRINT 1\nEND\n' > "$dir/idle.bas"
