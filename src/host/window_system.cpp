@@ -50,7 +50,7 @@ Function_Body Window_System_Function_Body(const Function_Entry& entry) {
     const auto known = found.find(&entry);
     if (known != found.end()) return known->second;
     const Function_Body body = Load_Window_System().Function_Body_Of(entry.Name);
-    if (body == nullptr) Raise_Fault("The function " + std::string(entry.Name) + " is not available yet");
+    if (body == nullptr) Raise_Function_Not_Built(entry);
     found.emplace(&entry, body);
     return body;
 }

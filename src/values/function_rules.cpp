@@ -201,15 +201,15 @@ class Argument_Values {
     alignas(Function_Value) unsigned char Storage[sizeof(Function_Value) * Count];
 };
 
-[[noreturn]] void Raise_Not_Built(const Function_Entry& entry) {
+} // namespace
+
+void Raise_Function_Not_Built(const Function_Entry& entry) {
     Raise_Fault("The function " + std::string(entry.Name) + " is not available yet");
 }
 
-} // namespace
-
 bool Call_Function(Run_State& run, const Function_Entry& entry, const Function_Argument* arguments,
                    Function_Result& result) {
-    if (entry.Body == nullptr) Raise_Not_Built(entry);
+    if (entry.Body == nullptr) Raise_Function_Not_Built(entry);
     if (entry.Needs_Windows) Ensure_Windows(run);
     constexpr int Most_Arguments = 8;
     Argument_Values<Most_Arguments> made;
@@ -236,7 +236,7 @@ bool Call_Function(Run_State& run, const Function_Entry& entry, const Function_A
 
 bool Call_Function_On_Numbers(Run_State& run, const Function_Entry& entry, const long double* const* numbers,
                               int count, Function_Result& result) {
-    if (entry.Body == nullptr) Raise_Not_Built(entry);
+    if (entry.Body == nullptr) Raise_Function_Not_Built(entry);
     if (entry.Needs_Windows) Ensure_Windows(run);
     constexpr int Most_Arguments = 3;
     Argument_Values<Most_Arguments> made;

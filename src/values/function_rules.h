@@ -95,6 +95,9 @@ struct Function_Argument {
 // Converts the arguments (conversion failures escape as faults), runs the
 // function and, when it fails, sets Error_Detail and Expression_Error and
 // returns false. A function that is not built yet is a fault naming it.
+// The fault of a function whose body is not built yet.
+[[noreturn]] void Raise_Function_Not_Built(const Function_Entry& entry);
+
 bool Call_Function(Run_State& run, const Function_Entry& entry, const Function_Argument* arguments,
                    Function_Result& result);
 // Call_Function for a function whose arguments are all of number mode (N or
