@@ -1,6 +1,5 @@
 #include "host/application.h"
 
-#include <QtGlobal>
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
@@ -16,6 +15,7 @@
 #include "host/run_state.h"
 #include "host/statement_fault.h"
 #include "host/window_system.h"
+#include "platform/platform_services.h"
 #include "platform/running_executable.h"
 #include "platform/termination_signals.h"
 #include "services/file_tables.h"
@@ -27,13 +27,6 @@ std::string Own_Executable_Path(const char* argv0) {
     std::string path = Running_Executable_Path();
     if (path.empty() && argv0 != nullptr) path = argv0;
     return path;
-}
-
-// Qt's own diagnostics would mix with the program's standard error, which the
-// console contract fixes exactly; they stay available with KESTRILON_QT_MESSAGES=1.
-void Quiet_Qt_Messages(QtMsgType type, const QMessageLogContext&, const QString& message) {
-    if (type == QtFatalMsg || std::getenv("KESTRILON_QT_MESSAGES") != nullptr)
-        std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
 }
 
 // A console run that makes the window system only when the program first
@@ -135,7 +128,9 @@ int Run_Application(int argc, char** argv) {
     // themselves unless the caller chose one.
     if (options.Console && std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
 
-    if (options.Console) qInstallMessageHandler(Quiet_Qt_Messages);
+    // Qt's own diagnostics would mix with the program's standard error, which
+    // a console run fixes exactly: each Qt module is told when it is loaded.
+    Set_Library_Messages_Quiet(options.Console);
 
     const std::string executable = Own_Executable_Path(argc > 0 ? argv[0] : nullptr);
     int exit_status = 0;

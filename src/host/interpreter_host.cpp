@@ -1,11 +1,10 @@
 #include "host/interpreter_host.h"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QThread>
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <cstdio>
+#include <thread>
 
 #include "host/event_pass_pacing.h"
 #include "host/window_system.h"
@@ -56,7 +55,7 @@ void Interpreter_Host::Send_To_Editor(const std::string& text) { Send_Text_To_Ed
 void Interpreter_Host::Request_Terminate(int exit_status) {
     if (!Terminating) Status = exit_status; // the first reason to end is the one reported
     Terminating = true;
-    if (QCoreApplication::instance()) QCoreApplication::exit(Status);
+    if (Window_System* windows = Window_System_Loaded()) windows->Exit_Event_Loop(Status);
 }
 
 // Paced: statements in tight loops call this, and a pass that finds nothing
@@ -64,11 +63,12 @@ void Interpreter_Host::Request_Terminate(int exit_status) {
 // is nothing to let through; that a pass was asked for is noted, so that
 // the windows' first events go through when they are made.
 void Interpreter_Host::Process_Pending_Events() {
-    if (!QCoreApplication::instance()) {
+    Window_System* windows = Window_System_Loaded();
+    if (!windows || !windows->Application_Made()) {
         Pass_Asked_Before_Windows = true;
         return;
     }
-    if (Event_Pass_Due()) QCoreApplication::processEvents();
+    if (Event_Pass_Due()) windows->Process_Events();
 }
 
 void Interpreter_Host::Create_Windows() {
@@ -100,18 +100,22 @@ bool Interpreter_Host::Ask_Yes_No(const std::string& text) {
 void Interpreter_Host::Wait_Milliseconds(int milliseconds, bool process_events) {
     // A termination signal, or a request to end made by an event (a script
     // that failed, FORM0 closed), cuts the wait short; the loop then ends the run.
-    QElapsedTimer timer;
-    timer.start();
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point start = Clock::now();
+    const auto elapsed = [start] {
+        return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count();
+    };
     if (!process_events) {
-        while (Pending_Termination_Signal() == 0 && timer.elapsed() < milliseconds)
-            QThread::msleep(static_cast<unsigned long>(std::min<qint64>(50, milliseconds - timer.elapsed())));
+        while (Pending_Termination_Signal() == 0 && elapsed() < milliseconds)
+            std::this_thread::sleep_for(
+                std::chrono::milliseconds(std::min<long long>(50, milliseconds - elapsed())));
         return;
     }
     do {
         Want_Event_Pass_Now();
         Process_Pending_Events();
-        QThread::msleep(1);
-    } while (timer.elapsed() <= milliseconds && Pending_Termination_Signal() == 0 && !Terminating);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    } while (elapsed() <= milliseconds && Pending_Termination_Signal() == 0 && !Terminating);
 }
 
 bool Interpreter_Host::Open_Url(const std::string& address) { return Load_Window_System().Open_Url(address); }

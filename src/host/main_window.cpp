@@ -1,14 +1,14 @@
-#include "ui/window_state.h"
 #include "host/main_window.h"
+#include "ui/window_state.h"
 
 #include <QCoreApplication>
 
 #include "host/errors.h"
 #include "host/event_player.h"
 #include "host/program_loader.h"
-#include "host/run_start.h"
 #include "host/run_program.h"
-#include "platform/editor_channel.h"
+#include "host/run_start.h"
+#include "platform/program_receiver.h"
 #include "platform/windows1252.h"
 #include "statements/control_flow.h"
 #include "ui/event_routines.h"

@@ -1,19 +1,13 @@
 #include "host/trace.h"
 
-#include <QDateTime>
-#include <QLocale>
-
 #include "host/run_state.h"
 #include "host/statement_fault.h"
-#include "platform/windows1252.h"
+#include "platform/platform_services.h"
 
 namespace kestrilon {
 
 std::string Trace_Timestamp() {
-    const QDateTime now = QDateTime::currentDateTime();
-    const QLocale locale = QLocale::system();
-    return QString_To_Cp1252(locale.toString(now.date(), QLocale::ShortFormat) + "|" +
-                             locale.toString(now.time(), QLocale::LongFormat));
+    return Load_Platform_Services().Local_Date_Time_Text();
 }
 
 bool Trace_Open(Run_State& run, const std::string& name) {

@@ -5,6 +5,7 @@
 
 #include "host/statement_fault.h"
 #include "platform/interpreter_modules.h"
+#include "platform/platform_services.h"
 
 namespace kestrilon {
 namespace {
@@ -36,6 +37,7 @@ Window_System& Load_Window_System() {
     std::string failure;
     Window_System* loaded = Load_Module(failure);
     if (loaded == nullptr) Raise_Fault("The window system could not be started: " + failure);
+    if (Library_Messages_Quiet()) loaded->Quiet_Library_Messages();
     Register_Window_System(loaded);
     Add_Window_System_Handlers(*Registered);
     return *Registered;

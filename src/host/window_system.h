@@ -94,8 +94,18 @@ class Window_System {
     // The windows of a console run that started without them, brought to
     // where a run that had them from the start would be.
     virtual std::unique_ptr<Console_Windows> Make_Console_Windows(int& argc, char** argv,
-                                                                  const Launch_Options& options, Run_State& run,
-                                                                  Interpreter_Host& host) = 0;
+                                                                  const Launch_Options& options,
+                                                                  Run_State& run, Interpreter_Host& host) = 0;
+
+    // The application's event loop, once either way above has made it: a
+    // pass over the events waiting, and the end of the loop with a status.
+    virtual bool Application_Made() const = 0;
+    virtual void Process_Events() = 0;
+    virtual void Exit_Event_Loop(int status) = 0;
+
+    // Qt's own diagnostics then go to standard error only when fatal or
+    // when KESTRILON_QT_MESSAGES is set: a console run's output is exact.
+    virtual void Quiet_Library_Messages() = 0;
 };
 
 // The window system, loaded at the first call; a fault when it cannot be.
@@ -113,6 +123,6 @@ Function_Body Window_System_Function_Body(const Function_Entry& entry);
 inline constexpr const char* Windows_Module_File = "kestrilon-windows.so";
 inline constexpr const char* Windows_Module_Symbol = "kestrilon_window_system";
 inline constexpr const char* Windows_Interface_Version_Symbol = "kestrilon_windows_interface_version";
-inline constexpr int Windows_Interface_Version = 1;
+inline constexpr int Windows_Interface_Version = 2;
 
 } // namespace kestrilon

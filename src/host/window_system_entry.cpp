@@ -8,7 +8,8 @@
 #include "host/run_state.h"
 #include "host/window_application.h"
 #include "host/window_system.h"
-#include "platform/windows1252.h"
+#include "platform/qstring_cp1252.h"
+#include "platform/qt_messages.h"
 #include "scene3d/scene3d_print.h"
 #include "scene3d/scene3d_registry.h"
 #include "ui/form0_reset.h"
@@ -117,6 +118,12 @@ class Qt_Window_System final : public Window_System {
                                                           Run_State& run, Interpreter_Host& host) override {
         return kestrilon::Make_Console_Windows(argc, argv, options, run, host);
     }
+
+    bool Application_Made() const override { return QCoreApplication::instance() != nullptr; }
+    void Process_Events() override { QCoreApplication::processEvents(); }
+    void Exit_Event_Loop(int status) override { QCoreApplication::exit(status); }
+
+    void Quiet_Library_Messages() override { Install_Quiet_Qt_Messages(); }
 };
 
 Qt_Window_System* The_Window_System() {

@@ -1,6 +1,5 @@
 #include "platform/windows1252.h"
 
-#include <QList>
 #include <array>
 
 namespace kestrilon {
@@ -12,18 +11,6 @@ constexpr std::array<char16_t, 32> High_Controls = {
     0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
     0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
-
-char16_t Byte_To_Unicode(unsigned char byte) {
-    if (byte >= 0x80 && byte <= 0x9F) return High_Controls[byte - 0x80];
-    return byte;
-}
-
-char Unicode_To_Byte(char32_t code) {
-    if (code < 0x80 || (code >= 0xA0 && code <= 0xFF)) return static_cast<char>(code);
-    for (std::size_t i = 0; i < High_Controls.size(); ++i)
-        if (High_Controls[i] == code) return static_cast<char>(0x80 + i);
-    return '?';
-}
 
 void Append_Utf8(std::string& out, char32_t code) {
     if (code < 0x80) {
@@ -56,18 +43,16 @@ std::size_t Decode_Utf8(std::string_view bytes, std::size_t i, char32_t& code) {
 
 } // namespace
 
-QString Cp1252_To_QString(std::string_view text) {
-    QString result;
-    result.reserve(static_cast<qsizetype>(text.size()));
-    for (char c : text) result.append(QChar(Byte_To_Unicode(static_cast<unsigned char>(c))));
-    return result;
+char16_t Byte_To_Unicode(unsigned char byte) {
+    if (byte >= 0x80 && byte <= 0x9F) return High_Controls[byte - 0x80];
+    return byte;
 }
 
-std::string QString_To_Cp1252(const QString& text) {
-    std::string result;
-    result.reserve(static_cast<std::size_t>(text.size()));
-    for (char32_t code : text.toUcs4()) result += Unicode_To_Byte(code);
-    return result;
+char Unicode_To_Byte(char32_t code) {
+    if (code < 0x80 || (code >= 0xA0 && code <= 0xFF)) return static_cast<char>(code);
+    for (std::size_t i = 0; i < High_Controls.size(); ++i)
+        if (High_Controls[i] == code) return static_cast<char>(0x80 + i);
+    return '?';
 }
 
 std::string Cp1252_To_Utf8(std::string_view text) {

@@ -11,11 +11,11 @@
 #include <memory>
 
 #include "host/run_state.h"
-#include "ui/window_state.h"
-#include "platform/windows1252.h"
+#include "platform/qstring_cp1252.h"
 #include "scene3d/scene3d_registry.h"
 #include "scene3d/scene_renderer.h"
 #include "scene3d/surfaceless_gl.h"
+#include "ui/window_state.h"
 
 namespace kestrilon {
 namespace {

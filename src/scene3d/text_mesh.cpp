@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/windows1252.h"
+#include "platform/qstring_cp1252.h"
 
 namespace kestrilon {
 namespace {

@@ -1,6 +1,6 @@
 #include "services/beep_player.h"
 
-#include <QtEndian>
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <numbers>
@@ -29,7 +29,7 @@ constexpr Tone_Shape Shapes[] = {
     {Beep_Kind::Information, {{1047, 100}, {1319, 120}}},
 };
 
-void Append_Step(QByteArray& samples, const Tone_Step& step) {
+void Append_Step(std::string& samples, const Tone_Step& step) {
     const int count = Beep_Sample_Rate * step.Milliseconds / 1000;
     const int fade = std::min(count / 2, Beep_Sample_Rate / 200); // 5 ms: no click at either end
     for (int i = 0; i < count; ++i) {
@@ -37,15 +37,16 @@ void Append_Step(QByteArray& samples, const Tone_Step& step) {
         if (i < fade) level *= static_cast<double>(i) / fade;
         if (count - 1 - i < fade) level *= static_cast<double>(count - 1 - i) / fade;
         const double value = level * std::sin(2 * std::numbers::pi * step.Frequency * i / Beep_Sample_Rate);
-        const auto sample = qToLittleEndian(static_cast<std::int16_t>(std::lround(value * 32767)));
-        samples.append(reinterpret_cast<const char*>(&sample), sizeof sample);
+        const auto sample = static_cast<std::uint16_t>(static_cast<std::int16_t>(std::lround(value * 32767)));
+        samples += static_cast<char>(sample & 0xFF);
+        samples += static_cast<char>(sample >> 8);
     }
 }
 
 } // namespace
 
-QByteArray Beep_Tone(Beep_Kind kind) {
-    QByteArray samples;
+std::string Beep_Tone(Beep_Kind kind) {
+    std::string samples;
     for (const Tone_Shape& shape : Shapes)
         if (shape.Kind == kind)
             for (const Tone_Step& step : shape.Steps)

@@ -3,8 +3,8 @@
 // audio output, since Linux has no system sounds for message-box icons.
 // Never a failure: without an audio output a beep is silently nothing, and
 // playing never holds the program up.
-#include <QByteArray>
 #include <memory>
+#include <string>
 
 #include "services/media_playback.h"
 
@@ -25,8 +25,8 @@ class Beep_Player {
     std::unique_ptr<Beep_Output> Output; // made at the first beep
 };
 
-// The tone of a kind: 16-bit signed mono samples at Beep_Sample_Rate.
+// The tone of a kind: 16-bit signed little-endian mono samples at Beep_Sample_Rate.
 inline constexpr int Beep_Sample_Rate = 22050;
-QByteArray Beep_Tone(Beep_Kind kind);
+std::string Beep_Tone(Beep_Kind kind);
 
 } // namespace kestrilon

@@ -10,13 +10,13 @@
 
 #include "host/errors.h"
 #include "host/run_state.h"
-#include "ui/window_state.h"
 #include "host/statement_fault.h"
-#include "platform/windows1252.h"
+#include "platform/qstring_cp1252.h"
 #include "statements/statement_handlers.h"
 #include "statements/statement_values.h"
 #include "ui/form_window.h"
 #include "ui/object_checks.h"
+#include "ui/window_state.h"
 
 namespace kestrilon {
 namespace {

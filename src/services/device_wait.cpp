@@ -1,6 +1,7 @@
 #include "services/device_wait.h"
 
-#include <QThread>
+#include <chrono>
+#include <thread>
 
 #include "host/run_state.h"
 #include "platform/termination_signals.h"
@@ -12,7 +13,7 @@ bool Wait_With_Events(Run_State& run, const std::function<bool()>& done) {
         run.Host->Process_Pending_Events();
         if (done()) return true;
         if (run.Host->Ending() || Pending_Termination_Signal() != 0) return false;
-        QThread::msleep(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
 }
 

@@ -19,7 +19,7 @@
 namespace kestrilon {
 
 // Raised whenever these classes change.
-inline constexpr int Media_Interface_Version = 1;
+inline constexpr int Media_Interface_Version = 2;
 
 struct Sound_Progress {
     bool Ended = false;   // played to its end
@@ -57,7 +57,7 @@ class Beep_Output {
   public:
     virtual ~Beep_Output() = default;
     // 16-bit signed mono samples; a tone still sounding is cut off.
-    virtual void Play(const QByteArray& samples, int sample_rate) = 0;
+    virtual void Play(const std::string& samples, int sample_rate) = 0;
     virtual void Stop() = 0;
 };
 

@@ -7,7 +7,7 @@
 #include <QStringList>
 
 #include "host/program_loader.h"
-#include "platform/windows1252.h"
+#include "platform/qstring_cp1252.h"
 #include "ui/object_component.h"
 #include "ui/object_kinds.h"
 

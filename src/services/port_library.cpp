@@ -1,6 +1,6 @@
 #include "services/port_library.h"
 
-#include <QCoreApplication>
+#include "platform/running_executable.h"
 
 namespace kestrilon {
 namespace {
@@ -52,8 +52,9 @@ std::vector<std::string> Port_Library_Folders(const std::vector<std::string>& pr
     std::vector<std::string> folders;
     if (!program_parameters.empty() && !program_parameters.front().empty())
         folders.push_back(Folder_Of(program_parameters.front()));
-    if (QCoreApplication::instance())
-        folders.push_back(QCoreApplication::applicationDirPath().toStdString());
+    // The interpreter's own folder.
+    const std::string executable = Running_Executable_Path();
+    if (!executable.empty()) folders.push_back(Folder_Of(executable));
     return folders;
 }
 

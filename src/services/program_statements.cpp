@@ -3,15 +3,14 @@
 // command line is cut at its first blank into the program and one argument
 // holding all the rest; no shell reads it. MESSAGE_SEND is accepted and
 // sends nothing.
-#include <QProcess>
-#include <cstdio>
+#include <memory>
 #include <string>
 
 #include "host/errors.h"
 #include "host/run_state.h"
 #include "platform/file_names.h"
+#include "platform/platform_services.h"
 #include "platform/termination_signals.h"
-#include "platform/windows1252.h"
 #include "statements/statement_handlers.h"
 #include "statements/statement_values.h"
 
@@ -23,17 +22,15 @@ constexpr int Wait_Slice_Milliseconds = 10;
 
 // The program and its argument list from a command line: "a b c" runs a
 // with the one argument "b c"; a line without a blank is the program alone.
-void Prepare_Process(QProcess& process, const std::string& command_line) {
+Program_Command Command_Of(const std::string& command_line) {
     const std::size_t blank = command_line.find(' ');
-    const std::string program = command_line.substr(0, blank);
-    process.setProgram(QString::fromStdString(File_System_Path(program)));
-    if (blank != std::string::npos)
-        process.setArguments({Cp1252_To_QString(std::string_view(command_line).substr(blank + 1))});
-    // The program shares the console's output but never takes the lines
-    // meant for the interpreter's own INPUT.
-    process.setStandardInputFile(QProcess::nullDevice());
-    process.setProcessChannelMode(QProcess::ForwardedChannels);
-    std::fflush(stdout);
+    Program_Command command;
+    command.Program = File_System_Path(command_line.substr(0, blank));
+    if (blank != std::string::npos) {
+        command.Has_Argument = true;
+        command.Argument = command_line.substr(blank + 1);
+    }
+    return command;
 }
 
 bool Command_Line(Run_State& run, std::string& command_line) {
@@ -46,9 +43,7 @@ bool Command_Line(Run_State& run, std::string& command_line) {
 void Statement_Execute(Run_State& run) {
     std::string command_line;
     if (!Command_Line(run, command_line) || !run.Programs_Allowed) return;
-    QProcess process;
-    Prepare_Process(process, command_line);
-    process.startDetached();
+    Load_Platform_Services().Start_Detached_Program(Command_Of(command_line));
 }
 
 // The wait ends with the program, or early when the interpreter is asked to
@@ -56,14 +51,14 @@ void Statement_Execute(Run_State& run) {
 void Statement_Execute_Wait(Run_State& run) {
     std::string command_line;
     if (!Command_Line(run, command_line)) return;
-    QProcess process;
-    Prepare_Process(process, command_line);
-    if (run.Programs_Allowed) process.start();
-    if (!run.Programs_Allowed || !process.waitForStarted(-1)) {
+    std::unique_ptr<Child_Program> program;
+    if (run.Programs_Allowed)
+        program = Load_Platform_Services().Start_Child_Program(Command_Of(command_line));
+    if (!program) {
         Raise_Error(run, 97);
         return;
     }
-    while (!process.waitForFinished(Wait_Slice_Milliseconds) && process.state() != QProcess::NotRunning) {
+    while (!program->Wait(Wait_Slice_Milliseconds)) {
         run.Host->Process_Pending_Events();
         if (run.Host->Ending() || Pending_Termination_Signal() != 0) break;
     }

@@ -3,7 +3,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 
-#include "platform/windows1252.h"
+#include "platform/qstring_cp1252.h"
 
 namespace kestrilon {
 

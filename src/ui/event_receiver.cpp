@@ -13,11 +13,11 @@
 #include <QTimer>
 
 #include "host/run_state.h"
-#include "ui/window_state.h"
-#include "platform/windows1252.h"
+#include "platform/qstring_cp1252.h"
 #include "ui/event_routines.h"
 #include "ui/form_window.h"
 #include "ui/key_codes.h"
+#include "ui/window_state.h"
 
 namespace kestrilon {
 namespace {

@@ -7,10 +7,10 @@
 #include <algorithm>
 
 #include "host/run_state.h"
-#include "ui/window_state.h"
-#include "platform/windows1252.h"
+#include "platform/qstring_cp1252.h"
 #include "ui/form_window.h"
 #include "ui/property_statements.h"
+#include "ui/window_state.h"
 
 namespace kestrilon {
 namespace {

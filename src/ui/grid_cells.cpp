@@ -5,7 +5,7 @@
 #include <QTableWidget>
 #include <algorithm>
 
-#include "platform/windows1252.h"
+#include "platform/qstring_cp1252.h"
 #include "ui/object_component.h"
 
 namespace kestrilon {

@@ -7,14 +7,14 @@
 
 #include "host/errors.h"
 #include "host/run_state.h"
-#include "ui/window_state.h"
+#include "platform/qstring_cp1252.h"
+#include "platform/termination_signals.h"
 #include "statements/statement_handlers.h"
 #include "statements/statement_values.h"
 #include "ui/form_window.h"
 #include "ui/object_checks.h"
-#include "platform/termination_signals.h"
-#include "platform/windows1252.h"
 #include "ui/print_output.h"
+#include "ui/window_state.h"
 
 namespace kestrilon {
 namespace {

@@ -8,7 +8,7 @@
 #include <QTextCursor>
 #include <algorithm>
 
-#include "platform/windows1252.h"
+#include "platform/qstring_cp1252.h"
 #include "ui/object_component.h"
 #include "ui/object_kinds.h"
 

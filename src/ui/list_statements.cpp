@@ -6,11 +6,11 @@
 
 #include "host/errors.h"
 #include "host/run_state.h"
-#include "ui/window_state.h"
-#include "platform/windows1252.h"
+#include "platform/qstring_cp1252.h"
 #include "statements/statement_handlers.h"
 #include "ui/list_items.h"
 #include "ui/property_statements.h"
+#include "ui/window_state.h"
 
 namespace kestrilon {
 namespace {

@@ -9,7 +9,7 @@
 
 #include "host/run_state.h"
 #include "host/statement_fault.h"
-#include "platform/windows1252.h"
+#include "platform/qstring_cp1252.h"
 #include "scene3d/scene3d_print.h"
 #include "ui/drawing_target.h"
 #include "ui/form_window.h"

@@ -15,11 +15,11 @@
 
 #include "host/errors.h"
 #include "host/run_state.h"
-#include "ui/window_state.h"
-#include "platform/windows1252.h"
+#include "platform/qstring_cp1252.h"
 #include "statements/statement_values.h"
 #include "ui/form_window.h"
 #include "ui/property_statements.h"
+#include "ui/window_state.h"
 
 namespace kestrilon {
 namespace {

@@ -7,7 +7,7 @@
 #include <QUrl>
 
 #include "host/interpreter_host.h"
-#include "platform/windows1252.h"
+#include "platform/qstring_cp1252.h"
 
 namespace kestrilon {
 namespace {

@@ -3,10 +3,10 @@
 #include <QFontMetrics>
 
 #include "host/run_state.h"
-#include "ui/window_state.h"
-#include "platform/windows1252.h"
+#include "platform/qstring_cp1252.h"
 #include "ui/drawing_target.h"
 #include "ui/surface_drawing.h"
+#include "ui/window_state.h"
 #include "values/function_rules_messages.h"
 #include "values/functions_objects.h"
 #include "values/object_function_check.h"

@@ -12,8 +12,8 @@
 #include <QTextDocumentFragment>
 
 #include "host/run_state.h"
+#include "platform/qstring_cp1252.h"
 #include "ui/window_state.h"
-#include "platform/windows1252.h"
 #include "values/function_rules_messages.h"
 #include "values/object_function_check.h"
 

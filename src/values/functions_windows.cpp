@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <iterator>
 
+#include "platform/qstring_cp1252.h"
 #include "values/functions_3d.h"
 #include "values/functions_3d_actors.h"
 #include "values/functions_collision.h"
@@ -14,7 +15,6 @@
 #include "values/functions_object_texts.h"
 #include "values/functions_objects.h"
 #include "values/functions_sprites.h"
-#include "platform/windows1252.h"
 
 namespace kestrilon {
 namespace {

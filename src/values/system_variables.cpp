@@ -1,15 +1,12 @@
 #include "values/system_variables.h"
 
-#include <QDateTime>
-#include <QDir>
-#include <QLocale>
 #include <array>
 #include <charconv>
 #include <unordered_map>
 
 #include "host/run_state.h"
 #include "host/window_system.h"
-#include "platform/windows1252.h"
+#include "platform/platform_services.h"
 #include "values/variable_store.h"
 
 namespace kestrilon {
@@ -69,9 +66,7 @@ std::string Start_File_Search(Run_State& run) {
     File_Find_State& search = run.Files.File_Search;
     search = File_Find_State{};
     search.Started = true;
-    const QStringList names =
-        QDir::current().entryList(QDir::AllEntries | QDir::Hidden | QDir::System, QDir::Name | QDir::IgnoreCase);
-    for (const QString& name : names) search.Names.push_back(QString_To_Cp1252(name));
+    search.Names = Load_Platform_Services().Current_Folder_Names();
     if (search.Names.empty()) return "_";
     search.Next = 1;
     return search.Names.front();
@@ -140,16 +135,31 @@ bool Is_System_Variable_Name(std::string_view upper_name) {
 bool Read_System_String(Run_State& run, std::string_view upper_name, std::string& value) {
     System_Id id{};
     if (!Find_System_Id(upper_name, id)) return false;
-    const QLocale locale = QLocale::system();
     switch (id) {
-    case System_Id::Time: value = QString_To_Cp1252(locale.toString(QTime::currentTime(), QLocale::LongFormat)); return true;
-    case System_Id::Date: value = QString_To_Cp1252(locale.toString(QDate::currentDate(), QLocale::ShortFormat)); return true;
-    case System_Id::Dir_Current: value = QString_To_Cp1252(QDir::toNativeSeparators(QDir::currentPath())); return true;
-    case System_Id::File_Find_First: value = Start_File_Search(run); return true;
-    case System_Id::File_Find_Next: value = Continue_File_Search(run); return true;
-    case System_Id::Inkey: value = Take_Typed_Character(run); return true;
-    case System_Id::Error_Type: value = run.Error_Message; return true;
-    case System_Id::Message_Text: value = run.System_Sources.Message_Text; return true;
+    case System_Id::Time:
+        value = Load_Platform_Services().Local_Time_Text();
+        return true;
+    case System_Id::Date:
+        value = Load_Platform_Services().Local_Date_Text();
+        return true;
+    case System_Id::Dir_Current:
+        value = Load_Platform_Services().Current_Folder_Text();
+        return true;
+    case System_Id::File_Find_First:
+        value = Start_File_Search(run);
+        return true;
+    case System_Id::File_Find_Next:
+        value = Continue_File_Search(run);
+        return true;
+    case System_Id::Inkey:
+        value = Take_Typed_Character(run);
+        return true;
+    case System_Id::Error_Type:
+        value = run.Error_Message;
+        return true;
+    case System_Id::Message_Text:
+        value = run.System_Sources.Message_Text;
+        return true;
     case System_Id::Clipboard_String_Paste:
         Ensure_Windows(run);
         value = Load_Window_System().Clipboard_Text();

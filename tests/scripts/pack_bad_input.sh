@@ -30,6 +30,8 @@ expect_refusal 1 "two resources are named A.TXT" prog.bas -o out --resource A.tx
 expect_refusal 1 "cannot read the interpreter" prog.bas -o out --interpreter /nonexistent/kestrilon
 mkdir lone && cp "$build/kestrilon" lone/
 expect_refusal 1 "cannot find the window system's module kestrilon-windows.so" prog.bas -o out --interpreter lone/kestrilon
+cp "$build/kestrilon-windows.so" lone/
+expect_refusal 1 "cannot find the platform module kestrilon-platform.so" prog.bas -o out --interpreter lone/kestrilon
 expect_refusal 2 "no output file" prog.bas
 expect_refusal 2 "no program file" -o out
 expect_refusal 2 "unknown option --frobnicate" prog.bas -o out --frobnicate

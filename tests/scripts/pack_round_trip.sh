@@ -81,15 +81,17 @@ timeout 60 ./empty --console > out.txt 2> err.txt || status=$?
 [ ! -s out.txt ] || fail "empty program: stdout: $(cat out.txt)"
 
 # The interpreter's modules travel inside the executable: a packed program
-# copied alone into another folder still makes its windows, from the window
-# system module it carries, not from the build's.
-printf 'BUTTON 1\r\nPRINT NUMBER_OBJECTS\r\n' > window.bas
+# copied alone into another folder still makes its windows and reads the
+# date, from the modules it carries, not from the build's.
+printf 'BUTTON 1\r\nPRINT NUMBER_OBJECTS\r\nPRINT DATE$\r\n' > window.bas
 pack window.bas -o window_alone
 mkdir alone && cp window_alone alone/
 status=0
 (cd alone && LD_DEBUG=files timeout 60 ./window_alone --console > ../out.txt 2> ../err.txt) || status=$?
 [ "$status" = 0 ] || fail "carried module: status $status, stderr: $(grep -v 'file=\|^ *[0-9]*: *$' err.txt | head)"
-[ "$(cat out.txt)" = 1 ] || fail "carried module: stdout: $(cat out.txt)"
-grep -q 'file=/proc/self/fd/' err.txt || fail "the carried window system module was not loaded"
+[ "$(head -n 1 out.txt)" = 1 ] && [ -n "$(sed -n 2p out.txt)" ] || fail "carried module: stdout: $(cat out.txt)"
+[ "$(grep -c 'file=/proc/self/fd/.*\[0\];  dynamically loaded' err.txt)" = 2 ] ||
+    fail "the carried window system and platform modules were not loaded: $(grep 'dynamically loaded' err.txt)"
 grep -qF "file=$build/kestrilon-windows.so" err.txt && fail "the build's window system module was loaded"
+grep -qF "file=$build/kestrilon-platform.so" err.txt && fail "the build's platform module was loaded"
 echo "pack round trips passed"

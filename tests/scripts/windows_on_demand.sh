@@ -116,19 +116,33 @@ PRINT NUMBER_3D_OBJECTS
 EOF
 compare readings
 
-# A program that only computes and prints loads no platform plugin (it
-# makes no application object), nor the window system's module or Qt's GUI
-# libraries; one that draws loads them all.
+# A program that only computes and prints loads no Qt library at all: no
+# platform plugin (it makes no application object), neither the window
+# system's module nor the platform module. One that reads the date loads the
+# platform module and Qt Core alone; one that draws loads them all.
 printf 'DIM S, I%%\nS = 0\nFOR I%% = 1 TO 10\n  S = S + I%%\nNEXT I%%\nPRINT S\n' >"$dir/plain.bas"
 (cd "$dir" && LD_DEBUG=files "$k" --console plain.bas >plain.out 2>plain.trace </dev/null)
-if grep -qE "qoffscreen|kestrilon-windows|libQt6Gui|libQt6Widgets" "$dir/plain.trace"; then
-    echo "plain: a program that only prints loaded the window system"
+if grep -qE "qoffscreen|kestrilon-windows|kestrilon-platform|libQt6" "$dir/plain.trace"; then
+    echo "plain: a program that only prints loaded a Qt library or a module:"
+    grep -E "qoffscreen|kestrilon-windows|kestrilon-platform|libQt6" "$dir/plain.trace" | head -3
     fail=1
 fi
 if [ "$(cat "$dir/plain.out")" != "55" ]; then
     echo "plain: printed '$(cat "$dir/plain.out")', expected 55"
     fail=1
 fi
+printf 'DIM D$\nD$ = DATE$\nIF D$ <> "" THEN PRINT "dated"\nPRINT DIR_CURRENT$\nPRINT FILE_FIND_FIRST$\n' >"$dir/dates.bas"
+(cd "$dir" && LD_DEBUG=files "$k" --console dates.bas >dates.out 2>dates.trace </dev/null)
+if ! grep -q "kestrilon-platform" "$dir/dates.trace" || ! grep -q "libQt6Core" "$dir/dates.trace" ||
+    grep -qE "qoffscreen|kestrilon-windows|libQt6Gui" "$dir/dates.trace"; then
+    echo "dates: reading the date did not load the platform module alone"
+    fail=1
+fi
+if [ "$(cat "$dir/dates.out")" != "$(printf '%s\n' dated "$(cd "$dir" && pwd -P)" .)" ]; then
+    echo "dates: printed '$(cat "$dir/dates.out")'"
+    fail=1
+fi
+compare dates
 (cd "$dir" && LD_DEBUG=files "$k" --console chain_b.bas >/dev/null 2>drawing.trace </dev/null)
 if ! grep -q "qoffscreen" "$dir/drawing.trace" || ! grep -q "kestrilon-windows" "$dir/drawing.trace"; then
     echo "chain_b: a program that draws made no window system (is the check above still sound?)"

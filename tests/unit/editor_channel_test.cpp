@@ -12,10 +12,10 @@
 #include <thread>
 #include <unistd.h>
 
-#include "test_application.h"
 #include "host/launch_options.h"
 #include "host/main_window.h"
-#include "platform/editor_channel.h"
+#include "platform/program_receiver.h"
+#include "test_application.h"
 
 using namespace kestrilon;
 

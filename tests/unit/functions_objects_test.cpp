@@ -22,16 +22,16 @@
 #include <string>
 #include <vector>
 
-#include "ui/window_state.h"
 #include "dialog_answers.h"
 #include "host/interpreter_host.h"
-#include "ui/window_dialogs.h"
 #include "host/statement_fault.h"
-#include "platform/windows1252.h"
+#include "platform/qstring_cp1252.h"
 #include "program_runner.h"
 #include "ui/event_routines.h"
 #include "ui/form_window.h"
 #include "ui/timer_control.h"
+#include "ui/window_dialogs.h"
+#include "ui/window_state.h"
 #include "values/evaluator.h"
 #include "values/functions_objects.h"
 

@@ -10,8 +10,8 @@
 #include "program_runner.h"
 #include "services/beep_player.h"
 #include "services/media_playback.h"
-#include "ui/object_table.h"
 #include "temporary_file.h"
+#include "ui/object_table.h"
 
 namespace kestrilon {
 namespace {
@@ -179,9 +179,9 @@ TEST(Sound_Objects, Each_Beep_Kind_Has_Its_Own_Tone) {
     const Beep_Kind kinds[] = {Beep_Kind::Default, Beep_Kind::Error, Beep_Kind::Question, Beep_Kind::Exclamation,
                                Beep_Kind::Information};
     for (const Beep_Kind kind : kinds) {
-        const QByteArray tone = Beep_Tone(kind);
-        EXPECT_GT(tone.size(), 0);
-        EXPECT_LT(tone.size(), Beep_Sample_Rate * 2); // under a second
+        const std::string tone = Beep_Tone(kind);
+        EXPECT_GT(tone.size(), 0u);
+        EXPECT_LT(tone.size(), static_cast<std::size_t>(Beep_Sample_Rate) * 2); // under a second
         for (const Beep_Kind other : kinds) {
             if (other != kind) {
                 EXPECT_NE(tone, Beep_Tone(other));

@@ -17,6 +17,7 @@
 #include "host/program_loader.h"
 #include "host/window_system.h"
 #include "platform/executable_resources.h"
+#include "platform/platform_services.h"
 #include "platform/stand_alone_layout.h"
 #include "platform/whole_file.h"
 #include "platform/windows1252.h"
@@ -125,22 +126,30 @@ std::string Folder_Of(const std::string& path) {
 }
 
 // The interpreter's modules go inside the executable, so that it runs its
-// windows and sounds wherever it is copied: each is taken from beside the
-// interpreter, or from inside it when that is a packed executable itself.
-// Without the window system's module a packed program could show no window:
+// windows, dates, folder listings, programs and sounds wherever it is
+// copied: each is taken from beside the interpreter, or from inside it when
+// that is a packed executable itself. Without the window system's or the
+// platform module a packed program could show no window or read no date:
 // packing fails. Without the media module it only stays silent.
 bool Collect_Modules(const std::string& interpreter, std::vector<Resource_Entry>& entries, std::string& error) {
     const Executable_Resources carried(interpreter);
-    for (const char* file : {Windows_Module_File, Media_Module_File}) {
+    struct Module_File {
+        const char* File;
+        const char* What; // null: the program runs without it
+    };
+    constexpr Module_File Modules[] = {{Windows_Module_File, "window system's module"},
+                                       {Platform_Module_File, "platform module"},
+                                       {Media_Module_File, nullptr}};
+    for (const Module_File& module : Modules) {
         Resource_Entry entry;
-        entry.Name = Resource_Name_Upper(file);
+        entry.Name = Resource_Name_Upper(module.File);
         entry.Type = Resource_Type_Module;
         std::string unread;
-        if (!Read_Whole_File(Folder_Of(interpreter) + file, entry.Data, unread) &&
-            !carried.Find(file, Resource_Type_Module, entry.Data)) {
-            if (std::string_view(file) == Media_Module_File) continue;
-            error = std::string("cannot find the window system's module ") + file + " beside the interpreter '" +
-                    interpreter + "'";
+        if (!Read_Whole_File(Folder_Of(interpreter) + module.File, entry.Data, unread) &&
+            !carried.Find(module.File, Resource_Type_Module, entry.Data)) {
+            if (module.What == nullptr) continue;
+            error = std::string("cannot find the ") + module.What + " " + module.File +
+                    " beside the interpreter '" + interpreter + "'";
             return false;
         }
         entries.push_back(std::move(entry));

@@ -15,7 +15,7 @@ class Qt_Beep_Output final : public Beep_Output {
   public:
     ~Qt_Beep_Output() override { Stop(); }
 
-    void Play(const QByteArray& samples, int sample_rate) override {
+    void Play(const std::string& samples, int sample_rate) override {
         Stop();
         const QAudioDevice device = QMediaDevices::defaultAudioOutput();
         if (device.isNull()) return;
@@ -24,7 +24,7 @@ class Qt_Beep_Output final : public Beep_Output {
         format.setChannelCount(1);
         format.setSampleFormat(QAudioFormat::Int16);
         if (!device.isFormatSupported(format)) return;
-        Tone = samples;
+        Tone = QByteArray(samples.data(), static_cast<qsizetype>(samples.size()));
         Samples = std::make_unique<QBuffer>(&Tone);
         if (!Samples->open(QIODevice::ReadOnly)) return;
         Sink = std::make_unique<QAudioSink>(device, format);
