@@ -84,6 +84,7 @@ struct Typed_Builder {
         // Constants as the general tape reads them: a number converted from
         // its text once, an index from its text, a truth from its text.
         Typed.Numbers.assign(count, 0.0L);
+        Typed.Wholes.assign(count, 0);
         Typed.Due.assign(count, 0);
         Typed.Truths.assign(count, 0);
         Typed.Indexes.assign(count, 0);
@@ -102,6 +103,7 @@ struct Typed_Builder {
             Constant_Number_Ok[i] = valid;
             if (valid) Typed.Numbers[i] = number;
             Typed.Whole_Constant[i] = valid && Is_Whole_Below_1e15(number);
+            if (Typed.Whole_Constant[i]) Typed.Wholes[i] = static_cast<std::int64_t>(number);
             std::int32_t index = 0;
             Constant_Index_Ok[i] = Text_To_Integer(token.Text, index);
             Typed.Indexes[i] = index;
@@ -185,8 +187,8 @@ struct Typed_Builder {
 class Typed_Run {
   public:
     Typed_Run(Run_State& run, Typed_Tape& typed)
-        : Run(run), Typed(typed), Numbers(typed.Numbers.data()), Due(typed.Due.data()),
-          Truths(typed.Truths.data()), Whole_Constant(typed.Whole_Constant.data()) {}
+        : Run(run), Typed(typed), Numbers(typed.Numbers.data()), Wholes(typed.Wholes.data()),
+          Due(typed.Due.data()), Truths(typed.Truths.data()), Whole_Constant(typed.Whole_Constant.data()) {}
 
     bool Run_Steps() {
         for (const Typed_Step& step : Typed.Steps)
@@ -200,7 +202,7 @@ class Typed_Run {
     // other is rounded through its text, and one whose text does not read
     // back as a number is left to the general tape.
     bool Put_Number(std::int32_t i, long double value) {
-        if (Is_Whole_Below_1e15(value)) return Put_Whole(i, value);
+        if (Is_Whole_Below_1e15(value)) return Put_Whole(i, Whole_Of(value));
         const auto r = static_cast<std::size_t>(i);
         char text[Number_Text_Capacity];
         const int length = Format_General(value, Run.Decimal_Separator, text);
@@ -212,53 +214,78 @@ class Typed_Run {
     }
 
     // Whether the register holds a whole number below 10^15: one that owes
-    // its text (an integer's, or a whole number's), or such a constant.
+    // its text (an integer's, or a whole number's), or such a constant. Its
+    // number is then in Wholes.
     bool Whole(std::int32_t i) const {
         const auto r = static_cast<std::size_t>(i);
         return Due[r] != 0 || Whole_Constant[r] != 0;
     }
 
-    // Put_Number for the sum, difference or product of two registers. Of
-    // two whole numbers below 10^15 these are exact whenever they are below
-    // 2^64 (and rounded to 2^64 or more otherwise), so that a result below
-    // 10^15 is whole: its size alone decides, without Put_Number's
-    // conversions.
-    [[gnu::always_inline]] bool Put_Arithmetic(const Typed_Step& step, long double value) {
-        return Put_Known_Whole(step.Target, value, Whole(step.Source[0]) && Whole(step.Source[1]));
+    // The register's number, wherever it is held.
+    long double Number(std::int32_t i) const {
+        const auto r = static_cast<std::size_t>(i);
+        return Whole(i) ? static_cast<long double>(Wholes[r]) : Numbers[r];
     }
+
+    // A whole number below 10^15 is a double exactly, which converts to an
+    // integer without switching the extended-precision unit's rounding.
+    static std::int64_t Whole_Of(long double value) {
+        return static_cast<std::int64_t>(static_cast<double>(value));
+    }
+
+    // The sum, difference or product of two registers. Of two whole numbers
+    // below 10^15 these are exact in extended precision whenever they are
+    // below 2^64, and so they are in 64-bit integers wherever those do not
+    // overflow: a result below 10^15 is set as a whole number, any other as
+    // Put_Number sets the extended-precision result.
+    template <class Integer_Operation, class Extended_Operation>
+    [[gnu::always_inline]] bool Put_Arithmetic(const Typed_Step& step, Integer_Operation integer_operation,
+                                               Extended_Operation extended_operation) {
+        const std::int32_t a = step.Source[0], b = step.Source[1];
+        if (Whole(a) && Whole(b)) {
+            std::int64_t result = 0;
+            if (!integer_operation(Wholes[static_cast<std::size_t>(a)], Wholes[static_cast<std::size_t>(b)], result) &&
+                result < Whole_Bound && result > -Whole_Bound)
+                return Put_Whole(step.Target, result);
+        }
+        return Put_Number(step.Target, extended_operation(Number(a), Number(b)));
+    }
+    static constexpr std::int64_t Whole_Bound = 1000000000000000; // 10^15
 
     // Put_Number for a value known to be whole when whole is set (where it
     // is finite): below 10^15 it is set as Put_Number sets a whole number,
     // without finding out again.
     bool Put_Known_Whole(std::int32_t i, long double value, bool whole) {
-        if (whole && std::fabs(value) < 1e15L) return Put_Whole(i, value);
+        if (whole && std::fabs(value) < 1e15L) return Put_Whole(i, Whole_Of(value));
         return Put_Number(i, value);
     }
 
-    // A whole number below 10^15: it owes its general format's text.
-    bool Put_Whole(std::int32_t i, long double value) {
+    // A whole number below 10^15: it owes its general format's text. (A
+    // negative zero is no integer: it is set as the zero it reads back as.)
+    bool Put_Whole(std::int32_t i, std::int64_t value) {
         const auto r = static_cast<std::size_t>(i);
-        Numbers[r] = value == 0.0L ? 0.0L : value;
+        Wholes[r] = value;
         Due[r] = 2;
         return true;
     }
 
     // Compare_Numbers; whole numbers below 10^15 are doubles exactly, so
-    // two of them compare as they are, without the conversions.
+    // two of them compare as their integers do, without the conversions.
     bool Compare(const Typed_Step& step) const {
-        const auto a = static_cast<std::size_t>(step.Source[0]), b = static_cast<std::size_t>(step.Source[1]);
-        if (Whole(step.Source[0]) && Whole(step.Source[1])) return Compare_Values(step.How, Numbers[a], Numbers[b]);
-        return Compare_Numbers(step.How, Numbers[a], Numbers[b]);
+        const std::int32_t a = step.Source[0], b = step.Source[1];
+        if (Whole(a) && Whole(b))
+            return Compare_Values(step.How, Wholes[static_cast<std::size_t>(a)], Wholes[static_cast<std::size_t>(b)]);
+        return Compare_Numbers(step.How, Number(a), Number(b));
     }
 
     // The index the general tape reads from the register's text.
     bool Index(std::int32_t i, std::int32_t& index) const {
         const auto r = static_cast<std::size_t>(i);
         switch (Due[r]) {
-        case 1: index = static_cast<std::int32_t>(Numbers[r]); return true; // an integer's own digits
+        case 1: index = static_cast<std::int32_t>(Wholes[r]); return true; // an integer's own digits
         case 2: {
             char text[Number_Text_Capacity];
-            const int length = Format_General(Numbers[r], Run.Decimal_Separator, text);
+            const int length = Format_General(Number(i), Run.Decimal_Separator, text);
             return Text_To_Integer(std::string_view(text, static_cast<std::size_t>(length)), index);
         }
         default:
@@ -276,6 +303,7 @@ class Typed_Run {
     Run_State& Run;
     Typed_Tape& Typed;
     long double* Numbers;
+    std::int64_t* Wholes;
     unsigned char* Due;
     unsigned char* Truths;
     const unsigned char* Whole_Constant;
@@ -287,14 +315,23 @@ bool Typed_Run::Run_Step(const Typed_Step& step) {
     const auto b = static_cast<std::size_t>(step.Source[1]);
     switch (step.Operation) {
     case Typed_Operation::Load_Integer:
-        Numbers[t] = Variable_Record(Run.Variables, step.Slot).Int_Value;
+        Wholes[t] = Variable_Record(Run.Variables, step.Slot).Int_Value;
         Due[t] = 1;
         return true;
     case Typed_Operation::Load_Real: return Put_Number(step.Target, Variable_Record(Run.Variables, step.Slot).Real_Value);
-    case Typed_Operation::Divide: return Put_Number(step.Target, Numbers[a] / Numbers[b]);
-    case Typed_Operation::Multiply: return Put_Arithmetic(step, Numbers[a] * Numbers[b]);
-    case Typed_Operation::Add: return Put_Arithmetic(step, Numbers[a] + Numbers[b]);
-    case Typed_Operation::Subtract: return Put_Arithmetic(step, Numbers[a] - Numbers[b]);
+    case Typed_Operation::Divide: return Put_Number(step.Target, Number(step.Source[0]) / Number(step.Source[1]));
+    case Typed_Operation::Multiply:
+        return Put_Arithmetic(
+            step, [](std::int64_t x, std::int64_t y, std::int64_t& r) { return __builtin_mul_overflow(x, y, &r); },
+            [](long double x, long double y) { return x * y; });
+    case Typed_Operation::Add:
+        return Put_Arithmetic(
+            step, [](std::int64_t x, std::int64_t y, std::int64_t& r) { return __builtin_add_overflow(x, y, &r); },
+            [](long double x, long double y) { return x + y; });
+    case Typed_Operation::Subtract:
+        return Put_Arithmetic(
+            step, [](std::int64_t x, std::int64_t y, std::int64_t& r) { return __builtin_sub_overflow(x, y, &r); },
+            [](long double x, long double y) { return x - y; });
     case Typed_Operation::Compare: Truths[t] = Compare(step); return true;
     case Typed_Operation::And: Truths[t] = Truths[a] && Truths[b]; return true;
     case Typed_Operation::Or: Truths[t] = Truths[a] || Truths[b]; return true;
@@ -311,16 +348,17 @@ bool Typed_Run::Call(const Typed_Step& step) {
     // remainder of their 64-bit integers, which is what MOD's body gives
     // them, without the call.
     if (step.Whole_Result == 2 && step.Count == 2 && Whole(step.Source[0]) && Whole(step.Source[1])) {
-        const long double divisor = Numbers[static_cast<std::size_t>(step.Source[1])];
-        if (divisor != 0) {
-            const auto x = static_cast<long long>(Numbers[static_cast<std::size_t>(step.Source[0])]);
-            return Put_Whole(step.Target, static_cast<long double>(x % static_cast<long long>(divisor)));
-        }
+        const std::int64_t divisor = Wholes[static_cast<std::size_t>(step.Source[1])];
+        if (divisor != 0) return Put_Whole(step.Target, Wholes[static_cast<std::size_t>(step.Source[0])] % divisor);
     }
     // As the general tape calls a function that reads only its numbers: no
     // texts, each number from its register.
+    long double arguments[3];
     const long double* numbers[3];
-    for (int k = 0; k < step.Count; ++k) numbers[k] = &Numbers[static_cast<std::size_t>(step.Source[k])];
+    for (int k = 0; k < step.Count; ++k) {
+        arguments[k] = Number(step.Source[k]);
+        numbers[k] = &arguments[k];
+    }
     Function_Result result;
     try {
         if (!Call_Function_On_Numbers(Run, *step.Entry, numbers, step.Count, result)) return false;
@@ -355,7 +393,7 @@ bool Typed_Run::Read_Element(const Typed_Step& step) {
     const auto t = static_cast<std::size_t>(step.Target);
     if (record.Kind == Kind_Integer_Array || record.Kind == Kind_Integer_Array_2D) {
         if (cell >= record.Int_Cells.size()) return false;
-        Numbers[t] = record.Int_Cells[cell];
+        Wholes[t] = record.Int_Cells[cell];
         Due[t] = 1;
         return true;
     }
@@ -385,6 +423,13 @@ void Make_Typed_Tape(const Expression_Tape& tape, char separator, Typed_Tape& ty
 
 namespace {
 
+// The number of the result register, which a step writes: a whole number
+// below 10^15 is held as an integer.
+long double Result_Number(const Typed_Tape& typed) {
+    const auto r = static_cast<std::size_t>(typed.Result);
+    return typed.Due[r] != 0 ? static_cast<long double>(typed.Wholes[r]) : typed.Numbers[r];
+}
+
 // The result as the general tape leaves it: one entry with its type letter;
 // a number the caller takes as such may owe its text.
 void Leave_Result(Run_State& run, Typed_Tape& typed, char entry_point) {
@@ -405,11 +450,11 @@ void Leave_Result(Run_State& run, Typed_Tape& typed, char entry_point) {
         if (later) {
             state.Result_Text_Due = due;
         } else {
-            if (due != 0) Write_Due_Text(entry.Text, typed.Numbers[r], due, run.Decimal_Separator);
+            if (due != 0) Write_Due_Text(entry.Text, Result_Number(typed), due, run.Decimal_Separator);
             else entry.Text = typed.Result_Text;
             state.Result_Text_Due = 0;
         }
-        entry.Number = typed.Numbers[r];
+        entry.Number = Result_Number(typed);
         entry.Conversion = Expression_Token::Number_State::Valid;
     }
     if (state.Token_Types.size() == 1) state.Token_Types[0] = typed.Result_Type;
@@ -432,7 +477,7 @@ bool Run_Typed_Numeric(Run_State& run, Typed_Tape& typed, double& value) {
     if (typed.Result_Is_Truth || typed.Result_Type != 'N') return false;
     if (!Run_Typed_Tape(run, typed, 'N')) return false;
     run.Expression_Error = false;
-    value = static_cast<double>(typed.Numbers[static_cast<std::size_t>(typed.Result)]);
+    value = static_cast<double>(Result_Number(typed));
     return true;
 }
 

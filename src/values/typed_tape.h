@@ -78,6 +78,10 @@ struct Typed_Tape {
     // Text_Due: 1 integer digits, 2 general format, 0 none or rounded),
     // its truth, and for constants read as an index, that index.
     std::vector<long double> Numbers;
+    // A register that holds a whole number below 10^15 (one that owes its
+    // text, or such a constant) holds it here instead, as a 64-bit integer:
+    // exactly the same number, worked on without the extended-precision unit.
+    std::vector<std::int64_t> Wholes;
     std::vector<unsigned char> Due;
     std::vector<unsigned char> Truths;
     std::vector<std::int32_t> Indexes;
