@@ -196,6 +196,61 @@ class Typed_Run {
         return true;
     }
 
+    // The steps most loops run, inline, on whole numbers below 10^15 worked
+    // on as their 64-bit integers: what Run_Any_Step gives them. Of two such
+    // numbers the sum, difference and product are exact in extended precision
+    // below 2^64, and so in integers that do not overflow; comparisons and
+    // MOD are exact on them; a real variable that holds one is set as
+    // Put_Number sets it. Anything else, and a result that leaves the range,
+    // runs in Run_Any_Step.
+    [[gnu::always_inline]] bool Run_Step(const Typed_Step& step) {
+        const std::int32_t a = step.Source[0], b = step.Source[1];
+        std::int64_t result = 0;
+        switch (step.Operation) {
+        case Typed_Operation::Load_Integer: {
+            const auto t = static_cast<std::size_t>(step.Target);
+            Wholes[t] = Variable_Record(Run.Variables, step.Slot).Int_Value;
+            Due[t] = 1;
+            return true;
+        }
+        case Typed_Operation::Load_Real: {
+            const double value = Variable_Record(Run.Variables, step.Slot).Real_Value;
+            if (value < 1e15 && value > -1e15 && static_cast<double>(static_cast<std::int64_t>(value)) == value)
+                return Put_Whole(step.Target, static_cast<std::int64_t>(value));
+            break;
+        }
+        case Typed_Operation::Add:
+            if (Whole(a) && Whole(b) && !__builtin_add_overflow(Whole_At(a), Whole_At(b), &result) &&
+                Below_1e15(result))
+                return Put_Whole(step.Target, result);
+            break;
+        case Typed_Operation::Subtract:
+            if (Whole(a) && Whole(b) && !__builtin_sub_overflow(Whole_At(a), Whole_At(b), &result) &&
+                Below_1e15(result))
+                return Put_Whole(step.Target, result);
+            break;
+        case Typed_Operation::Multiply:
+            if (Whole(a) && Whole(b) && !__builtin_mul_overflow(Whole_At(a), Whole_At(b), &result) &&
+                Below_1e15(result))
+                return Put_Whole(step.Target, result);
+            break;
+        case Typed_Operation::Compare:
+            if (Whole(a) && Whole(b)) {
+                Truths[static_cast<std::size_t>(step.Target)] = Compare_Values(step.How, Whole_At(a), Whole_At(b));
+                return true;
+            }
+            break;
+        case Typed_Operation::Call:
+            // MOD of two whole numbers below 10^15, the second not zero: the
+            // remainder of their integers, which is what MOD's body gives.
+            if (step.Whole_Result == 2 && step.Count == 2 && Whole(a) && Whole(b) && Whole_At(b) != 0)
+                return Put_Whole(step.Target, Whole_At(a) % Whole_At(b));
+            break;
+        default: break;
+        }
+        return Run_Any_Step(step);
+    }
+
   private:
     // As the general tape sets a computed number: a whole number below
     // 10^15 is its own text's value (either zero reads back as +0); any
@@ -221,6 +276,9 @@ class Typed_Run {
         return Due[r] != 0 || Whole_Constant[r] != 0;
     }
 
+    std::int64_t Whole_At(std::int32_t i) const { return Wholes[static_cast<std::size_t>(i)]; }
+    static bool Below_1e15(std::int64_t value) { return value < 1000000000000000 && value > -1000000000000000; }
+
     // The register's number, wherever it is held.
     long double Number(std::int32_t i) const {
         const auto r = static_cast<std::size_t>(i);
@@ -232,25 +290,6 @@ class Typed_Run {
     static std::int64_t Whole_Of(long double value) {
         return static_cast<std::int64_t>(static_cast<double>(value));
     }
-
-    // The sum, difference or product of two registers. Of two whole numbers
-    // below 10^15 these are exact in extended precision whenever they are
-    // below 2^64, and so they are in 64-bit integers wherever those do not
-    // overflow: a result below 10^15 is set as a whole number, any other as
-    // Put_Number sets the extended-precision result.
-    template <class Integer_Operation, class Extended_Operation>
-    [[gnu::always_inline]] bool Put_Arithmetic(const Typed_Step& step, Integer_Operation integer_operation,
-                                               Extended_Operation extended_operation) {
-        const std::int32_t a = step.Source[0], b = step.Source[1];
-        if (Whole(a) && Whole(b)) {
-            std::int64_t result = 0;
-            if (!integer_operation(Wholes[static_cast<std::size_t>(a)], Wholes[static_cast<std::size_t>(b)], result) &&
-                result < Whole_Bound && result > -Whole_Bound)
-                return Put_Whole(step.Target, result);
-        }
-        return Put_Number(step.Target, extended_operation(Number(a), Number(b)));
-    }
-    static constexpr std::int64_t Whole_Bound = 1000000000000000; // 10^15
 
     // Put_Number for a value known to be whole when whole is set (where it
     // is finite): below 10^15 it is set as Put_Number sets a whole number,
@@ -267,15 +306,6 @@ class Typed_Run {
         Wholes[r] = value;
         Due[r] = 2;
         return true;
-    }
-
-    // Compare_Numbers; whole numbers below 10^15 are doubles exactly, so
-    // two of them compare as their integers do, without the conversions.
-    bool Compare(const Typed_Step& step) const {
-        const std::int32_t a = step.Source[0], b = step.Source[1];
-        if (Whole(a) && Whole(b))
-            return Compare_Values(step.How, Wholes[static_cast<std::size_t>(a)], Wholes[static_cast<std::size_t>(b)]);
-        return Compare_Numbers(step.How, Number(a), Number(b));
     }
 
     // The index the general tape reads from the register's text.
@@ -296,7 +326,7 @@ class Typed_Run {
         }
     }
 
-    bool Run_Step(const Typed_Step& step);
+    [[gnu::noinline]] bool Run_Any_Step(const Typed_Step& step);
     bool Call(const Typed_Step& step);
     bool Read_Element(const Typed_Step& step);
 
@@ -309,30 +339,24 @@ class Typed_Run {
     const unsigned char* Whole_Constant;
 };
 
-bool Typed_Run::Run_Step(const Typed_Step& step) {
+// Any step, as the general tape runs it on these registers.
+bool Typed_Run::Run_Any_Step(const Typed_Step& step) {
+    const std::int32_t a = step.Source[0], b = step.Source[1];
     const auto t = static_cast<std::size_t>(step.Target);
-    const auto a = static_cast<std::size_t>(step.Source[0]);
-    const auto b = static_cast<std::size_t>(step.Source[1]);
     switch (step.Operation) {
     case Typed_Operation::Load_Integer:
         Wholes[t] = Variable_Record(Run.Variables, step.Slot).Int_Value;
         Due[t] = 1;
         return true;
     case Typed_Operation::Load_Real: return Put_Number(step.Target, Variable_Record(Run.Variables, step.Slot).Real_Value);
-    case Typed_Operation::Divide: return Put_Number(step.Target, Number(step.Source[0]) / Number(step.Source[1]));
-    case Typed_Operation::Multiply:
-        return Put_Arithmetic(
-            step, [](std::int64_t x, std::int64_t y, std::int64_t& r) { return __builtin_mul_overflow(x, y, &r); },
-            [](long double x, long double y) { return x * y; });
-    case Typed_Operation::Add:
-        return Put_Arithmetic(
-            step, [](std::int64_t x, std::int64_t y, std::int64_t& r) { return __builtin_add_overflow(x, y, &r); },
-            [](long double x, long double y) { return x + y; });
-    case Typed_Operation::Subtract:
-        return Put_Arithmetic(
-            step, [](std::int64_t x, std::int64_t y, std::int64_t& r) { return __builtin_sub_overflow(x, y, &r); },
-            [](long double x, long double y) { return x - y; });
-    case Typed_Operation::Compare: Truths[t] = Compare(step); return true;
+    // A sum, difference or product of two whole numbers below 10^15 is exact
+    // below 2^64 (and rounded to 2^64 or more otherwise): Put_Number finds
+    // one below 10^15 whole.
+    case Typed_Operation::Divide: return Put_Number(step.Target, Number(a) / Number(b));
+    case Typed_Operation::Multiply: return Put_Number(step.Target, Number(a) * Number(b));
+    case Typed_Operation::Add: return Put_Number(step.Target, Number(a) + Number(b));
+    case Typed_Operation::Subtract: return Put_Number(step.Target, Number(a) - Number(b));
+    case Typed_Operation::Compare: Truths[t] = Compare_Numbers(step.How, Number(a), Number(b)); return true;
     case Typed_Operation::And: Truths[t] = Truths[a] && Truths[b]; return true;
     case Typed_Operation::Or: Truths[t] = Truths[a] || Truths[b]; return true;
     case Typed_Operation::Not: Truths[t] = !Truths[a]; return true;
@@ -344,13 +368,6 @@ bool Typed_Run::Run_Step(const Typed_Step& step) {
 }
 
 bool Typed_Run::Call(const Typed_Step& step) {
-    // MOD of two whole numbers below 10^15, the second not zero: the
-    // remainder of their 64-bit integers, which is what MOD's body gives
-    // them, without the call.
-    if (step.Whole_Result == 2 && step.Count == 2 && Whole(step.Source[0]) && Whole(step.Source[1])) {
-        const std::int64_t divisor = Wholes[static_cast<std::size_t>(step.Source[1])];
-        if (divisor != 0) return Put_Whole(step.Target, Wholes[static_cast<std::size_t>(step.Source[0])] % divisor);
-    }
     // As the general tape calls a function that reads only its numbers: no
     // texts, each number from its register.
     long double arguments[3];

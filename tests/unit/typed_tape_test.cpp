@@ -85,7 +85,15 @@ TEST_F(Typed_Tape_Test, Typed_Tapes_Leave_What_The_General_Tape_And_The_Rules_Le
             const Compiled_Expression* entry = Entry_For(point, c.Text);
             ASSERT_NE(entry, nullptr);
             EXPECT_EQ(entry->Made && entry->Typed.Usable, c.Typed);
-            for (int k = 0; k < 2; ++k) {
+            // Values change between the rounds: the same tape on new
+            // numbers, where some cases fail. Reals holding whole numbers
+            // (a negative zero, one just below 10^15, 10^15 itself) take the
+            // whole-number paths.
+            const struct {
+                std::int32_t K;
+                double A;
+            } rounds[] = {{10, 0.1}, {-12, -0.0}, {3, -999999999999999.0}, {-4, 1e15}, {7, 5.0}};
+            for (const auto& round : rounds) {
                 run.Evaluator.Literal_Only = true;
                 const Evaluation_Outcome rules = Fast(c.Point, c.Text);
                 run.Evaluator.Literal_Only = false;
@@ -99,10 +107,8 @@ TEST_F(Typed_Tape_Test, Typed_Tapes_Leave_What_The_General_Tape_And_The_Rules_Le
                 Expect_Same_Outcome(typed, rules);
                 EXPECT_EQ(typed_entry.Number, general_entry.Number);
                 EXPECT_EQ(typed_entry.Conversion, general_entry.Conversion);
-                // Values change between the rounds: the same tape on new
-                // numbers, where some cases fail.
-                Write_Integer(run, Slot("K%"), k == 0 ? 10 : 7);
-                Write_Real(run, Slot("A"), k == 0 ? 0.1 : 5.0);
+                Write_Integer(run, Slot("K%"), round.K);
+                Write_Real(run, Slot("A"), round.A);
             }
         }
     }
