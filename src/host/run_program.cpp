@@ -24,7 +24,7 @@ namespace {
 // it), and a termination signal that a dialog or a wait gave up for ends the
 // run as well.
 template <class Step>
-void Guarded(Run_State& run, Step&& step) {
+[[gnu::always_inline]] inline void Guarded(Run_State& run, Step&& step) {
     try {
         step();
     } catch (const Statement_Fault& fault) {

@@ -6,13 +6,15 @@
 #include <unistd.h>
 
 namespace kestrilon {
+
+volatile std::sig_atomic_t Received_Termination_Signal = 0;
+
 namespace {
 
-volatile std::sig_atomic_t Received_Signal = 0;
 int Wake_Pipe[2] = {-1, -1};
 
 void On_Termination_Signal(int signal_number) {
-    if (Received_Signal == 0) Received_Signal = signal_number;
+    if (Received_Termination_Signal == 0) Received_Termination_Signal = signal_number;
     if (Wake_Pipe[1] >= 0) {
         const char byte = 1;
         [[maybe_unused]] const ssize_t written = write(Wake_Pipe[1], &byte, 1);
@@ -30,14 +32,12 @@ void Install_Termination_Signals() {
     for (int signal_number : {SIGINT, SIGTERM, SIGHUP}) sigaction(signal_number, &action, nullptr);
 }
 
-int Pending_Termination_Signal() { return Received_Signal; }
-
-int Termination_Exit_Status() { return 128 + Received_Signal; }
+int Termination_Exit_Status() { return 128 + Received_Termination_Signal; }
 
 int Termination_Wake_Descriptor() { return Wake_Pipe[0]; }
 
 void Check_Termination_Request() {
-    if (Received_Signal != 0) throw Termination_Request{};
+    if (Received_Termination_Signal != 0) throw Termination_Request{};
 }
 
 } // namespace kestrilon

@@ -4,6 +4,8 @@
 // buffers. The handler only records the signal and wakes the event loop;
 // the run stops at the next statement (or at once when idle or in a dialog),
 // closes what is open and exits with 128 + the signal's number.
+#include <csignal>
+
 namespace kestrilon {
 
 // Installs the handlers and the wake-up pipe. Blocking reads and sleeps are
@@ -11,8 +13,10 @@ namespace kestrilon {
 // or a WAIT notices the signal.
 void Install_Termination_Signals();
 
-// The signal received, 0 while none has been.
-int Pending_Termination_Signal();
+// The signal received, 0 while none has been. Inline: the execution loop
+// asks at every statement.
+extern volatile std::sig_atomic_t Received_Termination_Signal;
+inline int Pending_Termination_Signal() { return Received_Termination_Signal; }
 // 130 for SIGINT, 143 for SIGTERM, 129 for SIGHUP.
 int Termination_Exit_Status();
 // Readable once a signal has arrived; -1 before Install_Termination_Signals.

@@ -86,13 +86,17 @@ void Restore(Run_State& run, const Prepared_Statement& kept) {
 
 } // namespace
 
-void Execute_Statement(Run_State& run) {
-    Prepared_Statement* kept = Prepared_For_Current(run);
+namespace {
+
+// Everything but a kept statement whose runner took it: recognition, the
+// kept fields restored, the handler. runner_declined: the kept runner was
+// asked already and left the statement to the handler.
+[[gnu::noinline]] void Execute_Statement_Slowly(Run_State& run, Prepared_Statement* kept, bool runner_declined) {
     bool comment = false;
     bool has_keyword = false;
     if (kept && kept->Made) {
         if (kept->Comment) return;
-        if (kept->Runner) {
+        if (kept->Runner && !runner_declined) {
             const Kept_In_Use in_use(run.Preparation, *kept);
             if (kept->Runner(run, *kept)) return;
         }
@@ -114,6 +118,20 @@ void Execute_Statement(Run_State& run) {
     }
     if (run.Windows_Deferred && Statement_Needs_Windows(run.Statement_Code)) Ensure_Windows(run);
     Handler_For(run.Statement_Code)(run);
+}
+
+} // namespace
+
+// Most steps of a loop are kept statements with a runner of their own: they
+// are run here, in a function small enough to cost no more than its call.
+void Execute_Statement(Run_State& run) {
+    Prepared_Statement* kept = Prepared_For_Current(run);
+    const bool runner = kept && kept->Made && !kept->Comment && kept->Runner;
+    if (runner) {
+        const Kept_In_Use in_use(run.Preparation, *kept);
+        if (kept->Runner(run, *kept)) return;
+    }
+    Execute_Statement_Slowly(run, kept, runner);
 }
 
 } // namespace kestrilon
