@@ -194,9 +194,18 @@ void Statement_For(Run_State& run) {
 }
 
 // NEXT name.
+// Whether two short texts are the same, without the library's call: NEXT
+// compares its variable's name with its FOR's at every step.
+bool Same_Name(const std::string& a, const std::string& b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (a[i] != b[i]) return false;
+    return true;
+}
+
 void Next(Run_State& run, const std::string& name) {
     const Tableau_Boucles_For* entry = For_Entry_With_Next(run, run.Current_Index);
-    const bool named = entry && entry->Variable_Name == name;
+    const bool named = entry && Same_Name(entry->Variable_Name, name);
     // The slot FOR found, while it still holds; else a lookup by name.
     const bool known = named && entry->Slot_Known && entry->Slot_Context.Holds(run);
     int slot = known ? entry->Slot : 0;
@@ -213,7 +222,7 @@ void Next(Run_State& run, const std::string& name) {
     double value = 0;
     if (entry->Variable_Kind == 1) {
         // The slot is the one a lookup by name finds: read it directly.
-        const std::int32_t current = known ? Variable_Record(run, slot).Int_Value : Read_Integer(run, name);
+        const std::int32_t current = known ? Variable_Record(run.Variables, slot).Int_Value : Read_Integer(run, name);
         const std::int64_t next = static_cast<std::int64_t>(current) + Real_To_Integer(entry->Step_Value);
         value = static_cast<double>(next);
         Write_Integer(run, slot, Real_To_Integer(value));

@@ -20,15 +20,7 @@ std::int32_t Checked(double rounded, double original) {
 
 } // namespace
 
-std::int32_t Real_To_Integer(double value) {
-    // Most values are whole already (an integer's sum, a loop counter): in
-    // range, they are their own rounding.
-    if (value >= -2147483648.0 && value <= 2147483647.0) {
-        const auto whole = static_cast<std::int32_t>(value);
-        if (static_cast<double>(whole) == value) return whole;
-    }
-    return Checked(std::nearbyint(value), value);
-}
+std::int32_t Real_To_Integer_Rounded(double value) { return Checked(std::nearbyint(value), value); }
 
 std::int32_t Real_To_Integer_Truncated(double value) { return Checked(std::trunc(value), value); }
 
