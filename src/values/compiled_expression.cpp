@@ -109,6 +109,7 @@ class Tape_Run {
         if (!later) Text(Tape.Result);
         state.Result_Text_Due = later ? due : 0;
         state.Result_Separator = Run.Decimal_Separator;
+        state.Result_Not_Left = false;
         auto& values = state.Token_Values;
         values.resize(1);
         if (!later) Assign_Text(values[0].Text, result.Text);

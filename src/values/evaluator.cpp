@@ -1,6 +1,7 @@
 #include "values/evaluator.h"
 
 #include "host/run_state.h"
+#include "host/statement_fault.h"
 #include "values/compiled_expression.h"
 #include "values/evaluator_messages.h"
 #include "values/expression_rules.h"
@@ -103,7 +104,17 @@ bool Evaluate_Logical(Run_State& run, std::string_view text, Tape_Hint* hint) {
     return result == "T";
 }
 
+namespace {
+
+void Check_Result_Left(const Run_State& run) {
+    if (run.Evaluator.Result_Not_Left)
+        Raise_Fault("The evaluator's result was read after an evaluation that leaves none");
+}
+
+} // namespace
+
 void Print_Number_Text_Fixup(Run_State& run) {
+    Check_Result_Left(run);
     if (run.Decimal_Point_Ok || run.Evaluator.Token_Values.empty()) return;
     Settle_Result_Text(run);
     Expression_Token& first = run.Evaluator.Token_Values[0];
@@ -119,12 +130,14 @@ void Reset_Evaluator(Run_State& run) {
     run.Evaluator.Token_Types.clear();
     run.Evaluator.Changed_Flag = false;
     run.Evaluator.Result_Text_Due = 0;
+    run.Evaluator.Result_Not_Left = false;
     run.Expression_Error = false;
     run.Error_Detail.clear();
 }
 
 const std::string& Result_Text(Run_State& run) {
     static const std::string empty;
+    Check_Result_Left(run);
     Settle_Result_Text(run);
     return run.Evaluator.Token_Values.empty() ? empty : run.Evaluator.Token_Values[0].Text;
 }

@@ -18,7 +18,8 @@ struct Tape_Hint;
 
 // 0 when Expression_Error is set. After success run.Evaluator.Token_Values
 // holds exactly one entry, the result; its text once Settle_Result_Text has
-// run (Result_Text does that).
+// run (Result_Text does that). Evaluate_Numeric and Evaluate_Logical with a
+// hint may leave no entry: their caller takes the value they return.
 double Evaluate_Numeric(Run_State& run, std::string_view text, Tape_Hint* hint = nullptr);
 // Empty when Expression_Error is set.
 std::string Evaluate_String(Run_State& run, std::string_view text, Tape_Hint* hint = nullptr);

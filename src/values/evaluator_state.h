@@ -36,6 +36,12 @@ struct Evaluator_State {
     // and with which decimal separator.
     unsigned char Result_Text_Due = 0;
     char Result_Separator = '.';
+    // Set by a typed tape run for a statement's hinted evaluation, which
+    // returns its value and writes no result entry (writing it was a third
+    // of a short tape's run, and nothing reads it); every evaluation that
+    // leaves its entries clears it. Reading the result while it is set is
+    // a fault.
+    bool Result_Not_Left = false;
 };
 
 } // namespace kestrilon

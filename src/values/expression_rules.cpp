@@ -456,6 +456,7 @@ bool Prepare_Expression(Run_State& run, std::string_view text) {
     auto& types = Types(run);
     tokens.clear();
     types.clear();
+    run.Evaluator.Result_Not_Left = false;
     bool too_long = false;
     const bool ok = Tokenize_Expression(text, [&](char type, std::string_view piece) {
         if (tokens.size() >= Max_Expression_Entries) {

@@ -451,6 +451,7 @@ long double Result_Number(const Typed_Tape& typed) {
 // a number the caller takes as such may owe its text.
 void Leave_Result(Run_State& run, Typed_Tape& typed, char entry_point) {
     Evaluator_State& state = run.Evaluator;
+    state.Result_Not_Left = false;
     auto& values = state.Token_Values;
     values.resize(1);
     Expression_Token& entry = values[0];
@@ -492,7 +493,8 @@ bool Run_Typed_Numeric(Run_State& run, Typed_Tape& typed, double& value) {
     // A truth reads as no number, and a result typed otherwise is read from
     // its text: both are the plain evaluation's to decide.
     if (typed.Result_Is_Truth || typed.Result_Type != 'N') return false;
-    if (!Run_Typed_Tape(run, typed, 'N')) return false;
+    if (Typed_Run steps(run, typed); !steps.Run_Steps()) return false;
+    run.Evaluator.Result_Not_Left = true;
     run.Expression_Error = false;
     value = static_cast<double>(Result_Number(typed));
     return true;
@@ -501,7 +503,8 @@ bool Run_Typed_Numeric(Run_State& run, Typed_Tape& typed, double& value) {
 bool Run_Typed_Logical(Run_State& run, Typed_Tape& typed, bool& value) {
     // A number's text is no truth: the plain evaluation reports it.
     if (!typed.Result_Is_Truth) return false;
-    if (!Run_Typed_Tape(run, typed, 'L')) return false;
+    if (Typed_Run steps(run, typed); !steps.Run_Steps()) return false;
+    run.Evaluator.Result_Not_Left = true;
     run.Expression_Error = false;
     value = typed.Truths[static_cast<std::size_t>(typed.Result)] != 0;
     return true;

@@ -107,9 +107,10 @@ void Make_Typed_Tape(const Expression_Tape& tape, char separator, Typed_Tape& ty
 bool Run_Typed_Tape(Run_State& run, Typed_Tape& typed, char entry_point);
 
 // Evaluate_Numeric and Evaluate_Logical on a typed tape, for a statement
-// that holds a hint to it: the value, and the evaluator's entries and
-// failure flag as the evaluation leaves them. False where the evaluation
-// must run instead, with nothing observable changed.
+// that holds a hint to it: the value, and the failure flag as the
+// evaluation leaves it; the result entry is not written (Result_Not_Left).
+// False where the evaluation must run instead, with nothing observable
+// changed.
 bool Run_Typed_Numeric(Run_State& run, Typed_Tape& typed, double& value);
 bool Run_Typed_Logical(Run_State& run, Typed_Tape& typed, bool& value);
 

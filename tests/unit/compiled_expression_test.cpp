@@ -162,6 +162,25 @@ TEST_F(Compiled_Expression_Test, A_Hint_Stands_Only_While_Its_Cache_Keeps_Its_En
     EXPECT_EQ(hint.Entry_Point, 'S');
 }
 
+// A statement's hinted evaluation on a typed tape returns its value and
+// leaves no result entry: reading one then is a fault, not a stale text;
+// the next evaluation that leaves its entries makes it readable again.
+TEST_F(Compiled_Expression_Test, A_Hinted_Typed_Evaluation_Leaves_No_Result_To_Read) {
+    Tape_Hint hint;
+    Evaluate_Numeric(run, "K% * 3", &hint); // records the tape
+    Evaluate_Numeric(run, "K% * 3", &hint); // finds it: the hint is set
+    EXPECT_EQ(Evaluate_Numeric(run, "K% * 3", &hint), 21.0);
+    ASSERT_TRUE(hint.Entry && hint.Entry->Typed.Usable);
+    EXPECT_THROW(Result_Text(run), Statement_Fault);
+    EXPECT_THROW(Print_Number_Text_Fixup(run), Statement_Fault);
+    EXPECT_EQ(Evaluate_Numeric(run, "K% + 1"), 8.0);
+    EXPECT_EQ(Result_Text(run), "8");
+    for (int k = 0; k < 3; ++k) EXPECT_TRUE(Evaluate_Logical(run, "K% > 3", &hint));
+    EXPECT_THROW(Result_Text(run), Statement_Fault);
+    Reset_Evaluator(run);
+    EXPECT_EQ(Result_Text(run), "");
+}
+
 TEST_F(Compiled_Expression_Test, The_Plain_Path_Makes_No_Tapes) {
     run.Evaluator.Literal_Only = true;
     Evaluate_Numeric(run, "K% + 1");
