@@ -8,8 +8,6 @@
 //   interpreter.sock  an interpreter started without a program listens; the
 //                     editor sends program messages (data kind and bytes).
 #include <cstdint>
-#include <map>
-#include <memory>
 #include <string>
 #include <string_view>
 

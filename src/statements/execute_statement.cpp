@@ -88,18 +88,14 @@ void Restore(Run_State& run, const Prepared_Statement& kept) {
 
 namespace {
 
-// Everything but a kept statement whose runner took it: recognition, the
-// kept fields restored, the handler. runner_declined: the kept runner was
-// asked already and left the statement to the handler.
-[[gnu::noinline]] void Execute_Statement_Slowly(Run_State& run, Prepared_Statement* kept, bool runner_declined) {
+// Everything but a kept statement whose runner took it: recognition, or
+// the kept fields restored (a kept entry with a runner has been offered to
+// it already, and a slot in use is never reset), then the handler.
+[[gnu::noinline]] void Execute_Statement_Slowly(Run_State& run, Prepared_Statement* kept) {
     bool comment = false;
     bool has_keyword = false;
     if (kept && kept->Made) {
         if (kept->Comment) return;
-        if (kept->Runner && !runner_declined) {
-            const Kept_In_Use in_use(run.Preparation, *kept);
-            if (kept->Runner(run, *kept)) return;
-        }
         Restore(run, *kept);
         has_keyword = kept->Has_Keyword;
     } else {
@@ -126,12 +122,11 @@ namespace {
 // are run here, in a function small enough to cost no more than its call.
 void Execute_Statement(Run_State& run) {
     Prepared_Statement* kept = Prepared_For_Current(run);
-    const bool runner = kept && kept->Made && !kept->Comment && kept->Runner;
-    if (runner) {
+    if (kept && kept->Made && !kept->Comment && kept->Runner) {
         const Kept_In_Use in_use(run.Preparation, *kept);
         if (kept->Runner(run, *kept)) return;
     }
-    Execute_Statement_Slowly(run, kept, runner);
+    Execute_Statement_Slowly(run, kept);
 }
 
 } // namespace kestrilon

@@ -136,30 +136,14 @@ bool Read_System_String(Run_State& run, std::string_view upper_name, std::string
     System_Id id{};
     if (!Find_System_Id(upper_name, id)) return false;
     switch (id) {
-    case System_Id::Time:
-        value = Load_Platform_Services().Local_Time_Text();
-        return true;
-    case System_Id::Date:
-        value = Load_Platform_Services().Local_Date_Text();
-        return true;
-    case System_Id::Dir_Current:
-        value = Load_Platform_Services().Current_Folder_Text();
-        return true;
-    case System_Id::File_Find_First:
-        value = Start_File_Search(run);
-        return true;
-    case System_Id::File_Find_Next:
-        value = Continue_File_Search(run);
-        return true;
-    case System_Id::Inkey:
-        value = Take_Typed_Character(run);
-        return true;
-    case System_Id::Error_Type:
-        value = run.Error_Message;
-        return true;
-    case System_Id::Message_Text:
-        value = run.System_Sources.Message_Text;
-        return true;
+    case System_Id::Time: value = Load_Platform_Services().Local_Time_Text(); return true;
+    case System_Id::Date: value = Load_Platform_Services().Local_Date_Text(); return true;
+    case System_Id::Dir_Current: value = Load_Platform_Services().Current_Folder_Text(); return true;
+    case System_Id::File_Find_First: value = Start_File_Search(run); return true;
+    case System_Id::File_Find_Next: value = Continue_File_Search(run); return true;
+    case System_Id::Inkey: value = Take_Typed_Character(run); return true;
+    case System_Id::Error_Type: value = run.Error_Message; return true;
+    case System_Id::Message_Text: value = run.System_Sources.Message_Text; return true;
     case System_Id::Clipboard_String_Paste:
         Ensure_Windows(run);
         value = Load_Window_System().Clipboard_Text();

@@ -205,14 +205,8 @@ class Typed_Run {
     // runs in Run_Any_Step.
     [[gnu::always_inline]] bool Run_Step(const Typed_Step& step) {
         const std::int32_t a = step.Source[0], b = step.Source[1];
-        std::int64_t result = 0;
         switch (step.Operation) {
-        case Typed_Operation::Load_Integer: {
-            const auto t = static_cast<std::size_t>(step.Target);
-            Wholes[t] = Variable_Record(Run.Variables, step.Slot).Int_Value;
-            Due[t] = 1;
-            return true;
-        }
+        case Typed_Operation::Load_Integer: return Load_Integer(step);
         case Typed_Operation::Load_Real: {
             const double value = Variable_Record(Run.Variables, step.Slot).Real_Value;
             if (value < 1e15 && value > -1e15 && static_cast<double>(static_cast<std::int64_t>(value)) == value)
@@ -220,19 +214,22 @@ class Typed_Run {
             break;
         }
         case Typed_Operation::Add:
-            if (Whole(a) && Whole(b) && !__builtin_add_overflow(Whole_At(a), Whole_At(b), &result) &&
-                Below_1e15(result))
-                return Put_Whole(step.Target, result);
+            if (Whole_Arithmetic(step, [](std::int64_t x, std::int64_t y, std::int64_t& r) {
+                    return __builtin_add_overflow(x, y, &r);
+                }))
+                return true;
             break;
         case Typed_Operation::Subtract:
-            if (Whole(a) && Whole(b) && !__builtin_sub_overflow(Whole_At(a), Whole_At(b), &result) &&
-                Below_1e15(result))
-                return Put_Whole(step.Target, result);
+            if (Whole_Arithmetic(step, [](std::int64_t x, std::int64_t y, std::int64_t& r) {
+                    return __builtin_sub_overflow(x, y, &r);
+                }))
+                return true;
             break;
         case Typed_Operation::Multiply:
-            if (Whole(a) && Whole(b) && !__builtin_mul_overflow(Whole_At(a), Whole_At(b), &result) &&
-                Below_1e15(result))
-                return Put_Whole(step.Target, result);
+            if (Whole_Arithmetic(step, [](std::int64_t x, std::int64_t y, std::int64_t& r) {
+                    return __builtin_mul_overflow(x, y, &r);
+                }))
+                return true;
             break;
         case Typed_Operation::Compare:
             if (Whole(a) && Whole(b)) {
@@ -252,6 +249,25 @@ class Typed_Run {
     }
 
   private:
+    bool Load_Integer(const Typed_Step& step) {
+        const auto t = static_cast<std::size_t>(step.Target);
+        Wholes[t] = Variable_Record(Run.Variables, step.Slot).Int_Value;
+        Due[t] = 1;
+        return true;
+    }
+
+    // The sum, difference or product of two whole numbers, set as a whole
+    // number: false, with nothing set, when either is not whole, or the
+    // integer operation overflows or leaves the range.
+    template <class Overflowing_Operation>
+    [[gnu::always_inline]] bool Whole_Arithmetic(const Typed_Step& step, Overflowing_Operation operation) {
+        const std::int32_t a = step.Source[0], b = step.Source[1];
+        std::int64_t result = 0;
+        if (!Whole(a) || !Whole(b) || operation(Whole_At(a), Whole_At(b), result) || !Below_1e15(result))
+            return false;
+        return Put_Whole(step.Target, result);
+    }
+
     // As the general tape sets a computed number: a whole number below
     // 10^15 is its own text's value (either zero reads back as +0); any
     // other is rounded through its text, and one whose text does not read
@@ -344,10 +360,7 @@ bool Typed_Run::Run_Any_Step(const Typed_Step& step) {
     const std::int32_t a = step.Source[0], b = step.Source[1];
     const auto t = static_cast<std::size_t>(step.Target);
     switch (step.Operation) {
-    case Typed_Operation::Load_Integer:
-        Wholes[t] = Variable_Record(Run.Variables, step.Slot).Int_Value;
-        Due[t] = 1;
-        return true;
+    case Typed_Operation::Load_Integer: return Load_Integer(step);
     case Typed_Operation::Load_Real: return Put_Number(step.Target, Variable_Record(Run.Variables, step.Slot).Real_Value);
     // A sum, difference or product of two whole numbers below 10^15 is exact
     // below 2^64 (and rounded to 2^64 or more otherwise): Put_Number finds
