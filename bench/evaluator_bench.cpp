@@ -6,10 +6,10 @@
 #include <cstdlib>
 #include <string>
 
-#include "host/run_state.h"
-#include "values/evaluator.h"
-#include "values/expression_reference.h"
-#include "values/variable_store.h"
+#include "core/run/run_state.h"
+#include "core/values/evaluator.h"
+#include "oracles/expression_reference.h"
+#include "core/values/variable_store.h"
 
 using namespace kestrilon;
 

@@ -15,7 +15,7 @@
 #include <random>
 #include <vector>
 
-#include "ui/sprite_scene.h"
+#include "windows/sprites/sprite_scene.h"
 
 using namespace kestrilon;
 

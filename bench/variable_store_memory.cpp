@@ -15,9 +15,9 @@
 #include <fstream>
 #include <string>
 
-#include "host/host_services.h"
-#include "host/run_state.h"
-#include "values/variable_store.h"
+#include "core/run/host_services.h"
+#include "core/run/run_state.h"
+#include "core/values/variable_store.h"
 
 using namespace kestrilon;
 

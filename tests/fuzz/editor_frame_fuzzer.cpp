@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/editor_channel.h"
+#include "core/system/editor_channel.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace kestrilon;

@@ -9,13 +9,13 @@
 #include <cstdlib>
 #include <string>
 
-#include "host/run_state.h"
-#include "host/statement_fault.h"
-#include "values/evaluator.h"
-#include "values/expression_reference.h"
-#include "values/functions_random.h"
-#include "values/system_variables.h"
-#include "values/variable_store.h"
+#include "core/run/run_state.h"
+#include "core/run/statement_fault.h"
+#include "core/values/evaluator.h"
+#include "oracles/expression_reference.h"
+#include "core/values/functions_random.h"
+#include "core/values/system_variables.h"
+#include "core/values/variable_store.h"
 
 namespace kestrilon {
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "host/event_script.h"
+#include "core/start/event_script.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace kestrilon;

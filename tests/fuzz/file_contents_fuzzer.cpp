@@ -12,9 +12,9 @@
 #include <string>
 #include <unistd.h>
 
-#include "host/program_loader.h"
-#include "host/run_program.h"
-#include "host/run_state.h"
+#include "core/program/program_loader.h"
+#include "core/run/run_program.h"
+#include "core/run/run_state.h"
 
 namespace {
 

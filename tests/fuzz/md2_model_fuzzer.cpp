@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "scene3d/md2_reader.h"
-#include "scene3d/model_pose.h"
+#include "windows/scene3d/md2_reader.h"
+#include "windows/scene3d/model_pose.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string bytes(reinterpret_cast<const char*>(data), size);

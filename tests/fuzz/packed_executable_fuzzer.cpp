@@ -9,9 +9,9 @@
 #include <unistd.h>
 #include <vector>
 
-#include "host/appended_program.h"
-#include "platform/executable_resources.h"
-#include "platform/stand_alone_layout.h"
+#include "core/program/appended_program.h"
+#include "core/system/executable_resources.h"
+#include "core/system/stand_alone_layout.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "ui/window_state.h"
+#include "windows/objects/window_state.h"
 #include "program_runner.h"
-#include "scene3d/scene_viewer.h"
-#include "ui/form_window.h"
+#include "windows/scene3d/scene_viewer.h"
+#include "windows/shell/form_window.h"
 
 namespace kestrilon::test {
 

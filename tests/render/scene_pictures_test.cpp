@@ -6,7 +6,7 @@
 
 #include "program_runner.h"
 #include "scene_picture.h"
-#include "scene3d/scene_viewer.h"
+#include "windows/scene3d/scene_viewer.h"
 
 using namespace kestrilon;
 using namespace kestrilon::test;

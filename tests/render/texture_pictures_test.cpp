@@ -9,7 +9,7 @@
 #include "md2_writer.h"
 #include "program_runner.h"
 #include "scene_picture.h"
-#include "scene3d/scene_viewer.h"
+#include "windows/scene3d/scene_viewer.h"
 #include "temporary_file.h"
 
 using namespace kestrilon;

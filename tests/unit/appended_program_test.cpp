@@ -7,10 +7,10 @@
 #include <unistd.h>
 #include <vector>
 
-#include "host/appended_program.h"
-#include "host/launch_options.h"
-#include "host/main_window.h"
-#include "platform/stand_alone_layout.h"
+#include "core/program/appended_program.h"
+#include "core/start/launch_options.h"
+#include "windows/shell/main_window.h"
+#include "core/system/stand_alone_layout.h"
 #include "temporary_file.h"
 #include "test_application.h"
 

@@ -11,7 +11,7 @@
 #include <sys/stat.h>
 
 #include "file_test_fixture.h"
-#include "platform/zip_library.h"
+#include "core/system/zip_library.h"
 
 namespace kestrilon {
 namespace {

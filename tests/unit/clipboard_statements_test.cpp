@@ -5,7 +5,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 
-#include "ui/window_state.h"
+#include "windows/objects/window_state.h"
 #include "file_test_fixture.h"
 
 namespace kestrilon {

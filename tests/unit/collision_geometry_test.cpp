@@ -2,8 +2,8 @@
 // each pair is asked both ways round and must give one answer.
 #include <gtest/gtest.h>
 
-#include "scene3d/collision_geometry.h"
-#include "scene3d/shape_meshes.h"
+#include "windows/scene3d/collision_geometry.h"
+#include "windows/scene3d/shape_meshes.h"
 
 using namespace kestrilon;
 

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "program_runner.h"
-#include "statements/declarations.h"
+#include "core/statements/declarations.h"
 
 namespace kestrilon {
 namespace {

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "test_application.h"
-#include "ui/drawing_surface.h"
-#include "ui/surface_drawing.h"
+#include "windows/drawing/drawing_surface.h"
+#include "windows/drawing/surface_drawing.h"
 
 using namespace kestrilon;
 

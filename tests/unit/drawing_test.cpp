@@ -5,12 +5,12 @@
 
 #include <array>
 
-#include "ui/window_state.h"
+#include "windows/objects/window_state.h"
 #include "program_runner.h"
 #include <QEvent>
 
-#include "ui/form_window.h"
-#include "ui/picture_processing.h"
+#include "windows/shell/form_window.h"
+#include "windows/drawing/picture_processing.h"
 
 using namespace kestrilon;
 

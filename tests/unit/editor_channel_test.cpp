@@ -12,9 +12,9 @@
 #include <thread>
 #include <unistd.h>
 
-#include "host/launch_options.h"
-#include "host/main_window.h"
-#include "platform/program_receiver.h"
+#include "core/start/launch_options.h"
+#include "windows/shell/main_window.h"
+#include "windows/shell/program_receiver.h"
 #include "test_application.h"
 
 using namespace kestrilon;

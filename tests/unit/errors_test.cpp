@@ -4,10 +4,10 @@
 #include <fstream>
 #include <sstream>
 
-#include "host/error_catalogue.h"
-#include "host/errors.h"
-#include "host/run_state.h"
-#include "host/trace.h"
+#include "core/run/error_catalogue.h"
+#include "core/run/errors.h"
+#include "core/run/run_state.h"
+#include "core/run/trace.h"
 #include "recording_host.h"
 
 using namespace kestrilon;

@@ -1,7 +1,7 @@
 // The evaluator's rules on a table of expressions, each run through the fast
 // engine and the plain one, which must both give the expected outcome.
 #include "evaluator_test_fixture.h"
-#include "values/expression_rules.h"
+#include "core/values/expression_rules.h"
 
 namespace kestrilon {
 namespace {

@@ -6,13 +6,13 @@
 #include <string>
 #include <string_view>
 
-#include "host/run_state.h"
-#include "host/statement_fault.h"
+#include "core/run/run_state.h"
+#include "core/run/statement_fault.h"
 #include "recording_host.h"
-#include "values/evaluator.h"
-#include "values/expression_reference.h"
-#include "values/number_text.h"
-#include "values/variable_store.h"
+#include "core/values/evaluator.h"
+#include "oracles/expression_reference.h"
+#include "core/values/number_text.h"
+#include "core/values/variable_store.h"
 
 namespace kestrilon {
 

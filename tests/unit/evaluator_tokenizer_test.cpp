@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "values/tokenizer.h"
+#include "core/values/tokenizer.h"
 
 namespace kestrilon {
 namespace {

@@ -3,7 +3,7 @@
 #include <chrono>
 #include <thread>
 
-#include "host/event_pass_pacing.h"
+#include "core/run/event_pass_pacing.h"
 
 namespace kestrilon {
 namespace {

@@ -5,7 +5,7 @@
 #include <QTemporaryDir>
 #include <fstream>
 
-#include "host/event_script.h"
+#include "core/start/event_script.h"
 
 using namespace kestrilon;
 

@@ -11,11 +11,13 @@
 #include <QTimer>
 #include <algorithm>
 
-#include "ui/window_state.h"
+#include "windows/objects/window_state.h"
+#include "core/run/event_queue.h"
 #include "program_runner.h"
-#include "ui/event_routines.h"
-#include "ui/form_window.h"
-#include "ui/key_codes.h"
+#include "windows/events/event_routines.h"
+#include "windows/shell/form_window.h"
+#include "core/run/key_codes.h"
+#include "windows/events/qt_keys.h"
 
 using namespace kestrilon;
 
@@ -254,6 +256,15 @@ TEST(Events, VirtualKeyCodesAndModifierCodes) {
                      {false, true, true, false, true, 6},   {true, true, true, false, false, 6}};
     for (const Modifier_Case& c : modifiers)
         EXPECT_EQ(Modifier_Code(c.Shift, c.Alt, c.Ctrl, c.Left, c.Down), c.Code) << c.Code;
+}
+
+// The core checks a script's key codes without the window system's keys:
+// both must agree on which codes a key gives.
+TEST(Events, TheCoreKnowsTheVirtualKeysThatTheWindowSystemMaps) {
+    for (int code = 0; code <= 300; ++code) {
+        bool keypad = false;
+        EXPECT_EQ(Virtual_Key_Has_Key(code), Qt_Key_Of(code, keypad) != Qt::Key_unknown) << code;
+    }
 }
 
 TEST(Events, AThousandEventsQueuedWhileIdleEndTheProgram) {

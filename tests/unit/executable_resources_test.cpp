@@ -5,8 +5,8 @@
 #include <unistd.h>
 #include <vector>
 
-#include "platform/executable_resources.h"
-#include "platform/stand_alone_layout.h"
+#include "core/system/executable_resources.h"
+#include "core/system/stand_alone_layout.h"
 #include "temporary_file.h"
 
 using namespace kestrilon;

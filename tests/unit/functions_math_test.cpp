@@ -5,8 +5,8 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "values/functions_math.h"
-#include "values/functions_random.h"
+#include "core/values/functions_math.h"
+#include "core/values/functions_random.h"
 
 namespace kestrilon {
 namespace {

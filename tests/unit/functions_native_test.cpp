@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include "platform/virtual_addresses.h"
+#include "core/system/virtual_addresses.h"
 #include "program_runner.h"
 #include "temporary_file.h"
-#include "values/evaluator.h"
-#include "values/variable_store.h"
+#include "core/values/evaluator.h"
+#include "core/values/variable_store.h"
 
 namespace kestrilon {
 namespace {

@@ -23,17 +23,17 @@
 #include <vector>
 
 #include "dialog_answers.h"
-#include "host/interpreter_host.h"
-#include "host/statement_fault.h"
-#include "platform/qstring_cp1252.h"
+#include "core/start/interpreter_host.h"
+#include "core/run/statement_fault.h"
+#include "platform/shared/qstring_cp1252.h"
 #include "program_runner.h"
-#include "ui/event_routines.h"
-#include "ui/form_window.h"
-#include "ui/timer_control.h"
-#include "ui/window_dialogs.h"
-#include "ui/window_state.h"
-#include "values/evaluator.h"
-#include "values/functions_objects.h"
+#include "windows/events/event_routines.h"
+#include "windows/shell/form_window.h"
+#include "windows/objects/timer_control.h"
+#include "windows/objects/window_dialogs.h"
+#include "windows/objects/window_state.h"
+#include "core/values/evaluator.h"
+#include "windows/functions/functions_objects.h"
 
 namespace kestrilon {
 namespace {

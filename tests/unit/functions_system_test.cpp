@@ -11,10 +11,10 @@
 #include <memory>
 
 #include "dialog_answers.h"
-#include "host/interpreter_host.h"
-#include "host/label_table.h"
+#include "core/start/interpreter_host.h"
+#include "core/program/label_table.h"
 #include "test_application.h"
-#include "values/functions_files.h"
+#include "core/values/functions_files.h"
 
 namespace kestrilon {
 namespace {

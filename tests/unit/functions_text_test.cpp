@@ -2,7 +2,7 @@
 // the decimal separator of STR$, VAL and NUMERIC.
 #include "evaluator_test_fixture.h"
 
-#include "values/functions_text.h"
+#include "core/values/functions_text.h"
 
 namespace kestrilon {
 namespace {

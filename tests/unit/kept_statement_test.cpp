@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "host/run_state.h"
-#include "statements/prepared_lookup.h"
+#include "core/run/run_state.h"
+#include "core/statements/prepared_lookup.h"
 
 namespace kestrilon {
 namespace {

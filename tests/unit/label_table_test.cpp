@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "host/label_table.h"
-#include "host/run_state.h"
+#include "core/program/label_table.h"
+#include "core/run/run_state.h"
 
 namespace kestrilon {
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "host/launch_options.h"
+#include "core/start/launch_options.h"
 
 using namespace kestrilon;
 

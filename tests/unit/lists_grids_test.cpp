@@ -12,11 +12,11 @@
 #include <fstream>
 #include <sstream>
 
-#include "ui/window_state.h"
+#include "windows/objects/window_state.h"
 #include "program_runner.h"
-#include "statements/execute_statement.h"
+#include "core/statements/execute_statement.h"
 #include "temporary_file.h"
-#include "ui/grid_cells.h"
+#include "windows/lists/grid_cells.h"
 
 using namespace kestrilon;
 

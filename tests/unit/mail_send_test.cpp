@@ -6,7 +6,7 @@
 #include <QUrlQuery>
 
 #include "program_runner.h"
-#include "services/mailto_address.h"
+#include "core/services/mailto_address.h"
 
 namespace kestrilon {
 namespace {

@@ -6,8 +6,8 @@
 #include <random>
 #include <vector>
 
-#include "host/statement_fault.h"
-#include "values/number_text.h"
+#include "core/run/statement_fault.h"
+#include "core/values/number_text.h"
 
 namespace kestrilon {
 namespace {

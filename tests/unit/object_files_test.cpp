@@ -7,9 +7,9 @@
 #include <QPlainTextEdit>
 
 #include "file_test_fixture.h"
-#include "platform/executable_resources.h"
-#include "platform/stand_alone_layout.h"
-#include "ui/object_table.h"
+#include "core/system/executable_resources.h"
+#include "core/system/stand_alone_layout.h"
+#include "windows/objects/object_table.h"
 
 namespace kestrilon {
 namespace {

@@ -8,9 +8,9 @@
 #include <QMenu>
 #include <QMenuBar>
 
-#include "ui/window_state.h"
+#include "windows/objects/window_state.h"
 #include "program_runner.h"
-#include "ui/form_window.h"
+#include "windows/shell/form_window.h"
 
 using namespace kestrilon;
 

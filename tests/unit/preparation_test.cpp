@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "host/preparation.h"
-#include "host/run_state.h"
+#include "core/program/preparation.h"
+#include "core/run/run_state.h"
 
 namespace kestrilon {
 namespace {

@@ -8,9 +8,9 @@
 #include <QPlainTextEdit>
 #include <cstdio>
 
-#include "ui/window_state.h"
+#include "windows/objects/window_state.h"
 #include "program_runner.h"
-#include "ui/drawing_surface.h"
+#include "windows/drawing/drawing_surface.h"
 
 using namespace kestrilon;
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "host/run_program.h"
-#include "host/run_state.h"
+#include "core/run/run_program.h"
+#include "core/run/run_state.h"
 #include "recording_host.h"
 #include "test_application.h"
 

@@ -12,10 +12,10 @@
 #include <QPushButton>
 #include <QScreen>
 
-#include "ui/window_state.h"
+#include "windows/objects/window_state.h"
 #include "program_runner.h"
-#include "statements/execute_statement.h"
-#include "ui/form_window.h"
+#include "core/statements/execute_statement.h"
+#include "windows/shell/form_window.h"
 
 using namespace kestrilon;
 

@@ -3,11 +3,11 @@
 #include <cmath>
 #include <set>
 
-#include "host/run_state.h"
-#include "host/statement_fault.h"
-#include "statements/argument_splitting.h"
-#include "statements/keyword_table.h"
-#include "statements/real_to_integer.h"
+#include "core/run/run_state.h"
+#include "core/run/statement_fault.h"
+#include "core/statements/argument_splitting.h"
+#include "core/statements/keyword_table.h"
+#include "core/statements/real_to_integer.h"
 
 using namespace kestrilon;
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "host/host_services.h"
+#include "core/run/host_services.h"
 
 namespace kestrilon {
 

@@ -3,9 +3,9 @@
 // kept in step, transforms relative to a father, and the collision check.
 #include <gtest/gtest.h>
 
-#include "ui/window_state.h"
+#include "windows/objects/window_state.h"
 #include "program_runner.h"
-#include "scene3d/scene3d_registry.h"
+#include "windows/scene3d/scene3d_registry.h"
 
 using namespace kestrilon;
 

@@ -8,10 +8,10 @@
 #include <QElapsedTimer>
 #include <cmath>
 
-#include "ui/window_state.h"
+#include "windows/objects/window_state.h"
 #include "program_runner.h"
-#include "scene3d/scene3d_registry.h"
-#include "ui/print_output.h"
+#include "windows/scene3d/scene3d_registry.h"
+#include "core/statements/print_output.h"
 
 using namespace kestrilon;
 

@@ -11,14 +11,14 @@
 #include <cstdlib>
 #include <fstream>
 
-#include "ui/window_state.h"
+#include "windows/objects/window_state.h"
 #include "md2_writer.h"
-#include "platform/executable_resources.h"
-#include "platform/stand_alone_layout.h"
+#include "core/system/executable_resources.h"
+#include "core/system/stand_alone_layout.h"
 #include "program_runner.h"
-#include "scene3d/md2_reader.h"
-#include "scene3d/model_pose.h"
-#include "scene3d/scene3d_registry.h"
+#include "windows/scene3d/md2_reader.h"
+#include "windows/scene3d/model_pose.h"
+#include "windows/scene3d/scene3d_registry.h"
 #include "temporary_file.h"
 
 using namespace kestrilon;

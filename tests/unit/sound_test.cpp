@@ -8,10 +8,10 @@
 #include <gtest/gtest.h>
 
 #include "program_runner.h"
-#include "services/beep_player.h"
-#include "services/media_playback.h"
+#include "core/services/beep_player.h"
+#include "core/services/media_playback.h"
 #include "temporary_file.h"
-#include "ui/object_table.h"
+#include "windows/objects/object_table.h"
 
 namespace kestrilon {
 namespace {

@@ -7,11 +7,11 @@
 #include <QImage>
 #include <random>
 
-#include "ui/window_state.h"
+#include "windows/objects/window_state.h"
 #include "file_test_fixture.h"
-#include "platform/executable_resources.h"
-#include "platform/stand_alone_layout.h"
-#include "ui/sprite_table.h"
+#include "core/system/executable_resources.h"
+#include "core/system/stand_alone_layout.h"
+#include "windows/sprites/sprite_table.h"
 
 namespace kestrilon {
 namespace {

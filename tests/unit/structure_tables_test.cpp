@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "host/errors.h"
-#include "host/run_state.h"
-#include "host/structure_tables.h"
+#include "core/run/errors.h"
+#include "core/run/run_state.h"
+#include "core/program/structure_tables.h"
 #include "recording_host.h"
 
 using namespace kestrilon;

@@ -10,11 +10,11 @@
 #include <QListWidget>
 #include <QSlider>
 
-#include "ui/window_state.h"
-#include "host/event_script.h"
-#include "host/user_actions.h"
+#include "windows/objects/window_state.h"
+#include "core/start/event_script.h"
+#include "windows/shell/user_actions.h"
 #include "program_runner.h"
-#include "ui/form_window.h"
+#include "windows/shell/form_window.h"
 
 using namespace kestrilon;
 

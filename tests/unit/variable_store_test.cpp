@@ -8,10 +8,10 @@
 #include <random>
 #include <string>
 
-#include "host/run_state.h"
-#include "ui/window_state.h"
+#include "core/run/run_state.h"
+#include "windows/objects/window_state.h"
 #include "recording_host.h"
-#include "values/variable_store.h"
+#include "core/values/variable_store.h"
 
 namespace kestrilon {
 namespace {

@@ -7,8 +7,8 @@
 #include <QTemporaryDir>
 #include <fstream>
 
-#include "ui/window_state.h"
-#include "host/main_window.h"
+#include "windows/objects/window_state.h"
+#include "windows/shell/main_window.h"
 #include "test_application.h"
 
 using namespace kestrilon;

@@ -2,12 +2,12 @@
 // or system variable that needs them, and only then.
 #include "evaluator_test_fixture.h"
 
-#include "statements/keyword_table.h"
+#include "core/statements/keyword_table.h"
 #include "test_application.h"
-#include "values/system_variables.h"
-#include "statements/statement_handlers.h"
-#include "ui/print_output.h"
-#include "values/function_rules.h"
+#include "core/values/system_variables.h"
+#include "core/statements/statement_handlers.h"
+#include "core/statements/print_output.h"
+#include "core/values/function_rules.h"
 
 namespace kestrilon {
 namespace {

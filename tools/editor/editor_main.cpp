@@ -20,9 +20,9 @@
 #include <unistd.h>
 #include <vector>
 
-#include "platform/editor_channel.h"
-#include "platform/windows1252.h"
-#include "platform/whole_file.h"
+#include "core/system/editor_channel.h"
+#include "core/system/windows1252.h"
+#include "core/system/whole_file.h"
 
 extern char** environ;
 

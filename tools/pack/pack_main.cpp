@@ -14,14 +14,14 @@
 #include <unistd.h>
 #include <vector>
 
-#include "host/program_loader.h"
-#include "host/window_system.h"
-#include "platform/executable_resources.h"
-#include "platform/platform_services.h"
-#include "platform/stand_alone_layout.h"
-#include "platform/whole_file.h"
-#include "platform/windows1252.h"
-#include "services/media_playback.h"
+#include "core/program/program_loader.h"
+#include "core/run/window_system.h"
+#include "core/system/executable_resources.h"
+#include "core/system/platform_services.h"
+#include "core/system/stand_alone_layout.h"
+#include "core/system/whole_file.h"
+#include "core/system/windows1252.h"
+#include "core/services/media_playback.h"
 
 using namespace kestrilon;
 

@@ -1,0 +1,419 @@
+// IF, GOTO, GOSUB, RETURN, the loops, SELECT / CASE, the error handler and
+// the message language. A jump names the statement before the next one to
+// run: the loop then advances by one.
+#include <string>
+
+#include "core/run/errors.h"
+#include "core/run/event_queue.h"
+#include "core/program/label_table.h"
+#include "core/run/run_state.h"
+#include "core/program/structure_tables.h"
+#include "core/statements/argument_splitting.h"
+#include "core/statements/control_flow.h"
+#include "core/statements/prepared_statements.h"
+#include "core/statements/real_to_integer.h"
+#include "core/statements/statement_handlers.h"
+#include "core/statements/statement_values.h"
+#include "core/values/variable_store.h"
+
+namespace kestrilon {
+
+void Jump_To(Run_State& run, int index) { run.Current_Index = index; }
+
+bool Push_Gosub(Run_State& run) {
+    run.Gosub_Depth += 1;
+    if (run.Gosub_Depth > Max_Gosub_Depth) {
+        Raise_Structure_Error(run, 27); // the depth stays incremented, nothing is pushed
+        return false;
+    }
+    if (static_cast<int>(run.Gosub_Stack.size()) <= run.Gosub_Depth)
+        run.Gosub_Stack.resize(static_cast<std::size_t>(run.Gosub_Depth) + 2);
+    run.Gosub_Stack[static_cast<std::size_t>(run.Gosub_Depth)] = run.Current_Index;
+    return true;
+}
+
+namespace {
+
+// The label text after a keyword: the upper-cased statement from a 1-based
+// position, not trimmed.
+std::string Label_After(const Run_State& run, int position) {
+    return Extract_Right_From(run.Current_Statement, position);
+}
+
+void Statement_If_Block(Run_State& run) {
+    bool condition = false;
+    if (!Logical_Value(run, Extract_Right_From(run.Statement_As_Written, 4), condition)) {
+        Raise_Error(run, 33);
+        return;
+    }
+    if (condition) return;
+    const If_Entry* entry = If_Entry_At(run, run.Current_Index);
+    if (!entry) {
+        Raise_Error(run, 34);
+        return;
+    }
+    Jump_To(run, entry->Else_Index != 0 ? entry->Else_Index : entry->End_If_Index);
+}
+
+// IF condition THEN statement, once its condition and THEN part are split.
+void If_Then(Run_State& run, std::string_view condition_text, std::string_view then_part,
+             Tape_Hint* hint = nullptr) {
+    bool condition = false;
+    if (!Logical_Value(run, condition_text, condition, hint)) {
+        Raise_Error(run, 33);
+        return;
+    }
+    if (!condition) return;
+    run.Current_Statement.assign(then_part);
+    run.Reexecute_Flag = true;
+}
+
+void Statement_If_Then(Run_State& run) {
+    const std::size_t then = run.Current_Statement.find(" THEN ") + 1;
+    const std::string condition_text = If_Condition_Text(run.Statement_As_Written, then);
+    // Written and Current_Statement are distinct strings: the view stays valid.
+    If_Then(run, condition_text, If_Then_Part(run.Statement_As_Written, then));
+}
+
+void Statement_Else(Run_State& run) {
+    const If_Entry* entry = If_Entry_With_Else(run, run.Current_Index);
+    if (!entry) {
+        Raise_Error(run, 65);
+        return;
+    }
+    Jump_To(run, entry->End_If_Index);
+}
+
+void Statement_Nothing(Run_State&) {}
+
+void Statement_Goto(Run_State& run) {
+    int target = 0;
+    if (!Is_Label(run, Label_After(run, 6), target)) {
+        Raise_Error(run, 56);
+        return;
+    }
+    Jump_To(run, target);
+}
+
+void Gosub(Run_State& run, std::string_view label) {
+    int target = 0;
+    if (!Is_Label(run, label, target)) {
+        Raise_Error(run, 56);
+        return;
+    }
+    if (!Push_Gosub(run)) return;
+    Jump_To(run, target);
+}
+
+void Statement_Gosub(Run_State& run) { Gosub(run, Label_After(run, 7)); }
+
+void Statement_Return(Run_State& run) {
+    if (run.Gosub_Depth > 0) {
+        run.Current_Index = run.Gosub_Stack[static_cast<std::size_t>(run.Gosub_Depth)];
+        run.Gosub_Depth -= 1;
+        return;
+    }
+    if (run.In_Event) {
+        Drain_Pending_Events(run);
+        run.Stop_Flag = true;
+        run.In_Event = false;
+        return;
+    }
+    Raise_Error(run, 83);
+}
+
+// FOR name = start TO end [STEP step], parsed on the upper-cased statement:
+// the first "=", " TO " and "STEP " anywhere are taken.
+bool Parse_For(Run_State& run, std::string& variable) {
+    const std::string& upper = run.Current_Statement;
+    const std::size_t equal = upper.find('=');
+    if (equal == std::string::npos) {
+        Raise_Error(run, 25);
+        return false;
+    }
+    const std::size_t to = upper.find(" TO ");
+    if (to == std::string::npos) {
+        Raise_Error(run, 26);
+        return false;
+    }
+    variable = Trim(upper.substr(4, equal > 4 ? equal - 4 : 0));
+    run.Argument_2 = Trim(equal + 1 <= to ? upper.substr(equal + 1, to - equal) : std::string());
+    const std::size_t step = upper.find("STEP ");
+    if (step != std::string::npos) {
+        run.Argument_3 = step > to + 4 ? upper.substr(to + 4, step - to - 4) : std::string();
+        run.Argument_4 = Trim(upper.substr(step + 5));
+    } else {
+        run.Argument_4 = "1";
+        run.Argument_3 = upper.substr(to + 3);
+    }
+    run.Argument_3 = Trim(run.Argument_3);
+    return true;
+}
+
+void Statement_For(Run_State& run) {
+    std::string variable;
+    if (!Parse_For(run, variable)) return;
+    int slot = 0;
+    if (!Find_Variable(run, variable, slot)) {
+        Raise_Error(run, 28);
+        return;
+    }
+    const Lookup_Context found_in = Lookup_Context::Of(run);
+    const int kind = Variable_Kind(run, variable);
+    if (kind != 1 && kind != 3) {
+        Raise_Error(run, 41);
+        return;
+    }
+    double start = 0;
+    if (!Numeric_Value(run, run.Argument_2, start)) {
+        Raise_Error(run, 42);
+        return;
+    }
+    if (kind == 1) Write_Integer(run, slot, Real_To_Integer(start));
+    else Write_Real(run, slot, start);
+    Tableau_Boucles_For* entry = For_Entry_At(run, run.Current_Index);
+    if (!entry) {
+        Raise_Error(run, 42);
+        return;
+    }
+    entry->Variable_Name = variable;
+    entry->Variable_Kind = kind;
+    entry->Slot_Known = true;
+    entry->Slot = slot;
+    entry->Slot_Context = found_in;
+    double end = 0, step = 0;
+    if (!Numeric_Value(run, run.Argument_3, end)) {
+        Raise_Error(run, 44);
+        return;
+    }
+    entry->End_Value = end;
+    if (!Numeric_Value(run, run.Argument_4, step)) {
+        Raise_Error(run, 45);
+        return;
+    }
+    entry->Step_Value = step;
+}
+
+// NEXT name.
+// Whether two short texts are the same, without the library's call: NEXT
+// compares its variable's name with its FOR's at every step.
+bool Same_Name(const std::string& a, const std::string& b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (a[i] != b[i]) return false;
+    return true;
+}
+
+void Next(Run_State& run, const std::string& name) {
+    const Tableau_Boucles_For* entry = For_Entry_With_Next(run, run.Current_Index);
+    const bool named = entry && Same_Name(entry->Variable_Name, name);
+    // The slot FOR found, while it still holds; else a lookup by name.
+    const bool known = named && entry->Slot_Known && entry->Slot_Context.Holds(run);
+    int slot = known ? entry->Slot : 0;
+    if (!known) {
+        if (!Find_Variable(run, name, slot)) {
+            Raise_Error(run, 28);
+            return;
+        }
+        if (!named) {
+            Raise_Error(run, 58);
+            return;
+        }
+    }
+    double value = 0;
+    if (entry->Variable_Kind == 1) {
+        // The slot is the one a lookup by name finds: read it directly.
+        const std::int32_t current = known ? Variable_Record(run.Variables, slot).Int_Value : Read_Integer(run, name);
+        const std::int64_t next = static_cast<std::int64_t>(current) + Real_To_Integer(entry->Step_Value);
+        value = static_cast<double>(next);
+        Write_Integer(run, slot, Real_To_Integer(value));
+    } else {
+        // By name: a system variable of the same name answers first.
+        value = Read_Real(run, name) + entry->Step_Value;
+        Write_Real(run, slot, value);
+    }
+    const bool finished = entry->Step_Value > 0 ? value > entry->End_Value : value < entry->End_Value;
+    if (!finished) Jump_To(run, entry->For_Index);
+}
+
+void Statement_Next(Run_State& run) { Next(run, run.Argument_1); }
+
+// The innermost loop around the statement by position in the text.
+template <typename Entries, typename Open, typename Close>
+bool Exit_Loop(Run_State& run, const Entries& table, Open open, Close close, int error) {
+    int best = -1;
+    int best_span = 0;
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        const int o = open(table[i]), c = close(table[i]);
+        if (o < run.Current_Index && run.Current_Index < c && (best < 0 || c - o < best_span)) {
+            best = static_cast<int>(i);
+            best_span = c - o;
+        }
+    }
+    if (best < 0) {
+        Raise_Error(run, error);
+        return false;
+    }
+    Jump_To(run, close(table[static_cast<std::size_t>(best)]));
+    return true;
+}
+
+void Statement_Exit_For(Run_State& run) {
+    Exit_Loop(
+        run, run.Structures.For_Table, [](const Tableau_Boucles_For& e) { return e.For_Index; },
+        [](const Tableau_Boucles_For& e) { return e.Next_Index; }, 94);
+}
+
+void Statement_Exit_While(Run_State& run) {
+    Exit_Loop(
+        run, run.Structures.While_Table, [](const Loop_Entry& e) { return e.Open_Index; },
+        [](const Loop_Entry& e) { return e.Close_Index; }, 95);
+}
+
+void Statement_Exit_Repeat(Run_State& run) {
+    Exit_Loop(
+        run, run.Structures.Repeat_Table, [](const Loop_Entry& e) { return e.Open_Index; },
+        [](const Loop_Entry& e) { return e.Close_Index; }, 96);
+}
+
+enum class Condition { True, False, Error_Raised };
+
+// WHILE and UNTIL: let events through, then test the condition, written
+// from the seventh character.
+std::string Loop_Condition_Text(const Run_State& run) { return Extract_Right_From(run.Statement_As_Written, 7); }
+
+Condition Test_Loop_Condition(Run_State& run, std::string_view condition_text, Tape_Hint* hint = nullptr) {
+    run.Host->Process_Pending_Events();
+    bool condition = false;
+    if (!Logical_Value(run, condition_text, condition, hint)) {
+        Raise_Error(run, 33);
+        return Condition::Error_Raised;
+    }
+    return condition ? Condition::True : Condition::False;
+}
+
+void While(Run_State& run, std::string_view condition_text, Tape_Hint* hint = nullptr) {
+    if (Test_Loop_Condition(run, condition_text, hint) != Condition::False) return;
+    const Loop_Entry* entry = While_Entry_At(run, run.Current_Index);
+    if (!entry) {
+        Raise_Error(run, 66);
+        return;
+    }
+    Jump_To(run, entry->Close_Index);
+}
+
+void Statement_While(Run_State& run) { While(run, Loop_Condition_Text(run)); }
+
+void Statement_End_While(Run_State& run) {
+    const Loop_Entry* entry = While_Entry_With_End(run, run.Current_Index);
+    if (!entry) {
+        Raise_Error(run, 106);
+        return;
+    }
+    Jump_To(run, entry->Open_Index - 1);
+}
+
+void Statement_Until(Run_State& run) {
+    if (Test_Loop_Condition(run, Loop_Condition_Text(run)) != Condition::False) return;
+    const Loop_Entry* entry = Repeat_Entry_With_Until(run, run.Current_Index);
+    if (!entry) {
+        Raise_Error(run, 67);
+        return;
+    }
+    Jump_To(run, entry->Open_Index);
+}
+
+void Statement_Select(Run_State& run) {
+    double value = 0;
+    if (!Numeric_Value(run, run.Argument_1, value)) {
+        Raise_Error(run, 29);
+        return;
+    }
+    const int selected = Real_To_Integer(value);
+    const Select_Entry* entry = Select_Entry_At(run, run.Current_Index);
+    if (!entry) {
+        Raise_Error(run, 64);
+        return;
+    }
+    for (std::size_t k = 0; k < entry->Case_Values.size(); ++k)
+        if (entry->Case_Values[k] == selected) {
+            Jump_To(run, entry->Case_Indexes[k]);
+            return;
+        }
+    Jump_To(run, entry->End_Select_Index);
+}
+
+void Statement_Case(Run_State& run) {
+    const Select_Entry* entry = Select_Entry_With_Case(run, run.Current_Index);
+    if (!entry) {
+        Raise_Error(run, 64);
+        return;
+    }
+    Jump_To(run, entry->End_Select_Index);
+}
+
+void Statement_On_Error_Goto(Run_State& run) {
+    int target = 0;
+    if (!Is_Label(run, Label_After(run, 15), target)) {
+        Raise_Error(run, 56);
+        return;
+    }
+    run.On_Error_Active = true;
+    run.Error_Handler_Index = target;
+}
+
+void Statement_Off_Error_Goto(Run_State& run) {
+    run.On_Error_Active = false;
+    run.Error_Number = 0;
+    run.Error_Handler_Index = 0;
+    run.Error_Message.clear();
+    run.Error_Line.clear();
+}
+
+void Statement_Error_English(Run_State& run) { run.Message_Language = 1; }
+void Statement_Error_French(Run_State& run) { run.Message_Language = 2; }
+
+constexpr Handler_Binding Bindings[] = {
+    {2001, Statement_If_Block},       {2002, Statement_If_Then},        {4022, Statement_Else},
+    {6006, Statement_Nothing},        {4001, Statement_Goto},           {5007, Statement_Gosub},
+    {6003, Statement_Return},         {3004, Statement_For},            {4003, Statement_Next},
+    {8019, Statement_Exit_For},       {5002, Statement_While},          {9016, Statement_End_While},
+    {10012, Statement_Exit_While},    {6002, Statement_Nothing},        {5005, Statement_Until},
+    {11025, Statement_Exit_Repeat},   {6013, Statement_Select},         {4021, Statement_Case},
+    {10011, Statement_Nothing},       {13018, Statement_On_Error_Goto}, {14025, Statement_Off_Error_Goto},
+    {13019, Statement_Error_English}, {12022, Statement_Error_French},
+};
+
+} // namespace
+
+std::span<const Handler_Binding> Control_Flow_Handlers() { return Bindings; }
+
+std::string If_Condition_Text(std::string_view written, std::size_t then) {
+    return std::string(written.substr(3, then > 3 ? then - 3 : 0));
+}
+
+std::string_view If_Then_Part(std::string_view written, std::size_t then) {
+    return Right_From_View(written, static_cast<int>(then) + 6);
+}
+
+bool Run_Kept_If_Then(Run_State& run, Prepared_Statement& kept) {
+    If_Then(run, kept.Rest, kept.Then_Part, &kept.Rest_Tape);
+    return true;
+}
+
+bool Run_Kept_While(Run_State& run, Prepared_Statement& kept) {
+    While(run, kept.Rest, &kept.Rest_Tape);
+    return true;
+}
+
+bool Run_Kept_Next(Run_State& run, Prepared_Statement& kept) {
+    Next(run, kept.Argument_1);
+    return true;
+}
+
+bool Run_Kept_Gosub(Run_State& run, Prepared_Statement& kept) {
+    Gosub(run, kept.Rest);
+    return true;
+}
+
+} // namespace kestrilon

@@ -1,7 +1,0 @@
-#include "host/application.h"
-#include "platform/standard_descriptors.h"
-
-int main(int argc, char** argv) {
-    kestrilon::Fill_Closed_Standard_Descriptors();
-    return kestrilon::Run_Application(argc, argv);
-}
