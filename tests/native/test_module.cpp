@@ -5,6 +5,10 @@
 
 extern "C" {
 __attribute__((visibility("default"))) int kestrilon_test_module_entry = 42;
-__attribute__((visibility("default"))) int kestrilon_test_same_stamp() { return kestrilon::Interface_Stamp; }
-__attribute__((visibility("default"))) int kestrilon_test_other_stamp() { return kestrilon::Interface_Stamp ^ 1; }
+__attribute__((visibility("default"))) int kestrilon_test_same_stamp() {
+    return kestrilon::Interface_Stamp;
+}
+__attribute__((visibility("default"))) int kestrilon_test_other_stamp() {
+    return kestrilon::Interface_Stamp ^ 1;
+}
 }

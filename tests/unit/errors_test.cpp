@@ -143,7 +143,7 @@ std::string Rest_After_Timestamp(const std::string& line) {
 
 TEST_F(Error_Fixture, TraceGetsTheErrorLineAndStaysOpenWhenCaught) {
     const std::string path = ::testing::TempDir() + "errors_trace.txt";
-    run.Trace_File = std::fopen(path.c_str(), "w");
+    run.Trace_File.reset(std::fopen(path.c_str(), "w"));
     run.Trace_On = true;
     run.On_Error_Active = true;
     Raise_Error(run, 61);
@@ -162,7 +162,7 @@ TEST_F(Error_Fixture, TraceGetsTheErrorLineAndStaysOpenWhenCaught) {
 
 TEST_F(Error_Fixture, StructureErrorsLeaveTheTraceAlone) {
     const std::string path = ::testing::TempDir() + "errors_trace2.txt";
-    run.Trace_File = std::fopen(path.c_str(), "w");
+    run.Trace_File.reset(std::fopen(path.c_str(), "w"));
     run.Trace_On = true;
     Raise_Structure_Error(run, 5);
     EXPECT_TRUE(run.Trace_On);

@@ -9,9 +9,9 @@ namespace kestrilon {
 namespace {
 
 Module_Request Test_Module_Request(const char* stamp_symbol) {
-    return Module_Request{"test module", "kestrilon-test-module-not-beside.so", KESTRILON_TEST_MODULE,
-                          stamp_symbol,  Interface_Stamp,            "kestrilon_test_module_entry",
-                          RTLD_NOW | RTLD_LOCAL};
+    return Module_Request{
+        "test module",   "kestrilon-test-module-not-beside.so", KESTRILON_TEST_MODULE, stamp_symbol,
+        Interface_Stamp, "kestrilon_test_module_entry",         RTLD_NOW | RTLD_LOCAL};
 }
 
 // A module is loaded only when it was built against the same core headers:

@@ -119,3 +119,44 @@ TEST(Run_Loop, ResetClearsTheStateOfThePreviousRun) {
     EXPECT_EQ(runner.Execute({"PRINT NUMBER_VARIABLES", "DIM A%", "PRINT A%"}), "18\n0\n");
     EXPECT_FALSE(runner.Run.On_Error_Active);
 }
+
+// A run that stops deep inside its state (in a SUB called from a GOSUB of
+// the error handler) leaves nothing of one execution to the next: the reset
+// gives every such field its starting value, and keeps what belongs to the
+// process.
+TEST(Run_Loop, ResetLeavesNothingOfAnExecutionAndKeepsTheProcess) {
+    Program_Runner runner;
+    runner.Run.Step_Limit = 200; // stops the endless WHILE inside the SUB
+    const std::string printed =
+        runner.Execute({"ERROR_FRENCH", "DIM A%", "LABEL G", "LABEL H", "ON_ERROR_GOTO H", "C% = 1", "END", "H:",
+                        "GOSUB G", "END", "G:", "S(1)", "RETURN", "SUB S(X%)", "DIM_LOCAL B%", "WHILE 1 = 1",
+                        "END_WHILE", "END_SUB"});
+    Run_State& run = runner.Run;
+    ASSERT_GT(run.Gosub_Depth, 0) << printed;
+    ASSERT_TRUE(run.Inside_Sub);
+    ASSERT_NE(run.Error_Number, 0);
+    ASSERT_TRUE(run.On_Error_Active);
+    const int variables_after_reset = [] {
+        Program_Runner fresh;
+        Init_Analyseur_De_Ligne(fresh.Run);
+        return fresh.Run.Variables.Variable_Count;
+    }();
+
+    Init_Analyseur_De_Ligne(run);
+    EXPECT_FALSE(run.Stop_Flag);
+    EXPECT_EQ(run.Current_Index, 0);
+    EXPECT_EQ(run.Gosub_Depth, 0);
+    EXPECT_EQ(run.Gosub_Stack, std::vector<int>(Initial_Gosub_Stack_Size));
+    EXPECT_FALSE(run.Inside_Sub);
+    EXPECT_EQ(run.Sub_Call_Depth, 0);
+    EXPECT_TRUE(run.Active_Sub_Names.empty());
+    EXPECT_FALSE(run.On_Error_Active);
+    EXPECT_EQ(run.Error_Number, 0);
+    EXPECT_EQ(run.Error_Line, "");
+    EXPECT_FALSE(run.Trace_On);
+    EXPECT_EQ(run.Trace_File, nullptr);
+    EXPECT_EQ(run.Labels.Label_Count, 1);
+    EXPECT_EQ(run.Variables.Variable_Count, variables_after_reset); // the system variables alone
+    EXPECT_TRUE(run.Events.Pending_Events.empty());
+    EXPECT_EQ(run.Message_Language, 2); // ERROR_FRENCH holds for the process
+}

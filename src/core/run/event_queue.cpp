@@ -59,11 +59,4 @@ void Drain_Pending_Events(Run_State& run) {
     run.Stop_Flag = true;
 }
 
-void Reset_Event_State(Event_State& events) {
-    const int activate = events.Last_Activate, show = events.Last_Show;
-    events = Event_State{};
-    events.Last_Activate = activate;
-    events.Last_Show = show;
-}
-
 } // namespace kestrilon

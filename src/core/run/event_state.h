@@ -28,8 +28,6 @@ struct Event_State {
     // Object whose handler of that event was last started; -1 after a reset.
     int Last_Click = -1, Last_Double_Click = -1, Last_Change = -1;
     int Last_Key_Up = -1, Last_Key_Down = -1;
-    // The same for activate and show: kept for the life of the process.
-    int Last_Activate = 0, Last_Show = 0;
 
     int Key_Up_Code = 0, Key_Up_Special = 0;
     int Key_Down_Code = 0, Key_Down_Special = 0;
@@ -44,7 +42,10 @@ struct Event_State {
     bool Main_Part_Ended = false;
 };
 
-// The run reset's part: everything but Last_Activate and Last_Show.
-void Reset_Event_State(Event_State& events);
+// The objects whose activate and show handlers were last started: kept
+// for the life of the process, through every run reset.
+struct Lasting_Event_State {
+    int Last_Activate = 0, Last_Show = 0;
+};
 
 } // namespace kestrilon

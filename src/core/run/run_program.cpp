@@ -56,41 +56,18 @@ void Release_Loaded_Libraries(Run_State& run) {
 
 void Init_Analyseur_De_Ligne(Run_State& run) {
     Dimensionne_Tableaux_Dynamiques(run);
-    run.Current_Index = 0;
-    Reset_Variable_Store(run);
-    Reset_Labels(run);
-    run.Gosub_Stack.assign(6, 0);
-    run.Gosub_Depth = 0;
-    run.Sub_Call_Depth = 0;
-    run.Sub_Return_Stack.assign(1, 0);
-    run.In_Event = false;
+    // Variables, labels, stacks, errors, the trace, the event queue and the
+    // PRINT position: one execution's state, afresh (a trace file still open
+    // is closed with it).
+    run.Start_Fresh_Execution();
     Window_System* windows = run.Windows ? Window_System_Loaded() : nullptr;
     if (windows) windows->Reset_For_Run(run);
-    Reset_Event_State(run.Events);
     Reset_System_Variable_Sources(run);
     Create_System_Variables(run);
-    Clear_Print(run);
+    if (windows) windows->Clear_Scene_Print(run);
     Release_Loaded_Libraries(run);
     if (windows && !run.Windows_Deferred) windows->Reset_Form0_Window(run);
     Reset_Evaluator(run);
-    run.Stop_Flag = false;
-    run.Parameter_Count_Error = false;
-    run.Steps_Executed = 0;
-    run.Expression_Error = false;
-    run.Error_Detail.clear();
-    run.On_Error_Active = false;
-    run.Error_Number = 0;
-    run.Error_Handler_Index = 0;
-    run.Error_Message.clear();
-    run.Error_Line.clear();
-    if (run.Trace_File) std::fclose(run.Trace_File);
-    run.Trace_File = nullptr;
-    run.Trace_On = false;
-    run.Trace_Name.clear();
-    run.Inside_Sub = false;
-    run.Current_Sub_Name.clear();
-    run.Current_Sub_Index = 0;
-    run.Active_Sub_Names.clear();
 }
 
 void Execution_Loop(Run_State& run) {

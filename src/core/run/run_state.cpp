@@ -5,10 +5,6 @@
 
 namespace kestrilon {
 
-Run_State::~Run_State() {
-    if (Trace_File) std::fclose(Trace_File);
-}
-
 void Window_State_Deleter::operator()(Window_State* state) const {
     if (state != nullptr) Window_System_Loaded()->Delete_Window_State(state);
 }

@@ -119,7 +119,7 @@ void Statement_Chain(Run_State& run) {
     }
     Release_Loaded_Libraries(run);
     run.Source_Lines = std::move(lines);
-    if (run.Form0_Widget) Load_Window_System().Show_Form0(run);
+    if (run.Windows && Load_Window_System().Has_Main_Window(run)) Load_Window_System().Show_Form0(run);
     run.Stand_Alone = true;
     run.Last_Index = 0;
     run.Current_Index = 9999999;

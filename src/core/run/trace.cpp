@@ -11,10 +11,10 @@ std::string Trace_Timestamp() {
 }
 
 bool Trace_Open(Run_State& run, const std::string& name) {
-    run.Trace_File = std::fopen(name.c_str(), "w");
+    run.Trace_File.reset(std::fopen(name.c_str(), "w"));
     if (!run.Trace_File) return false;
     // Line buffering: each line is written out as it ends.
-    std::setvbuf(run.Trace_File, nullptr, _IOLBF, BUFSIZ);
+    std::setvbuf(run.Trace_File.get(), nullptr, _IOLBF, BUFSIZ);
     run.Trace_Name = name;
     run.Trace_On = true;
     return true;
@@ -23,13 +23,13 @@ bool Trace_Open(Run_State& run, const std::string& name) {
 bool Trace_Write_Line(Run_State& run, const std::string& rest) {
     if (!run.Trace_On || !run.Trace_File) return true;
     const std::string line = Trace_Timestamp() + rest + "\n";
-    return std::fwrite(line.data(), 1, line.size(), run.Trace_File) == line.size() && !std::ferror(run.Trace_File);
+    return std::fwrite(line.data(), 1, line.size(), run.Trace_File.get()) == line.size() &&
+           !std::ferror(run.Trace_File.get());
 }
 
 bool Trace_Close(Run_State& run, const std::string& closing_text) {
     bool written = closing_text.empty() || Trace_Write_Line(run, closing_text);
-    if (run.Trace_File && std::fclose(run.Trace_File) != 0) written = false;
-    run.Trace_File = nullptr;
+    if (std::FILE* file = run.Trace_File.release(); file && std::fclose(file) != 0) written = false;
     run.Trace_On = false;
     return written;
 }

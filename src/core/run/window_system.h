@@ -65,6 +65,8 @@ class Window_System {
     // The run reset's part on FORM0: events watched, size, title, colour, surface.
     virtual void Reset_Form0_Window(Run_State& run) = 0;
     virtual void Show_Form0(Run_State& run) = 0;
+    // Whether FORM0 is the window run's main window (not a stand-in).
+    virtual bool Has_Main_Window(const Run_State& run) const = 0;
     // Scene texts printed by PRINT on 3D targets, forgotten at the run reset.
     virtual void Clear_Scene_Print(Run_State& run) = 0;
     // PRINT on its target, once the windows exist; and FORM0's texts kept

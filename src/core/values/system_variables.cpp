@@ -170,8 +170,8 @@ bool Read_System_Real(Run_State& run, std::string_view upper_name, double& value
     case System_Id::Number_Click: value = events.Last_Click; return true;
     case System_Id::Number_Double_Click: value = events.Last_Double_Click; return true;
     case System_Id::Number_Change: value = events.Last_Change; return true;
-    case System_Id::Number_Activate: value = events.Last_Activate; return true;
-    case System_Id::Number_Show: value = events.Last_Show; return true;
+    case System_Id::Number_Activate: value = run.Lasting_Events.Last_Activate; return true;
+    case System_Id::Number_Show: value = run.Lasting_Events.Last_Show; return true;
     case System_Id::Number_Key_Up: value = events.Last_Key_Up; return true;
     case System_Id::Number_Key_Down: value = events.Last_Key_Down; return true;
     case System_Id::Number_Current_Line: value = Current_Line(run); return true;

@@ -49,6 +49,9 @@ inline constexpr int Max_Name_Length = 200;
 // caller raises error 39) instead of exhausting the machine.
 inline constexpr std::uint64_t Max_Array_Bytes = std::uint64_t{2} << 30;
 
+// The next value of Variable_Store::Generation, unique in the process.
+std::uint64_t Next_Variable_Generation();
+
 struct Variable_Store {
     // Slot 0 unused; slots 1 .. Variable_Count - 1 in creation order. The
     // vector always holds at least one slot past Variable_Count (an empty one).
@@ -61,10 +64,7 @@ struct Variable_Store {
     // entry created or deleted, the table emptied), to a value never used
     // before by any store: what was resolved under one generation holds while
     // the store keeps it.
-    std::uint64_t Generation = 0;
+    std::uint64_t Generation = Next_Variable_Generation();
 };
-
-// The next value of Variable_Store::Generation, unique in the process.
-std::uint64_t Next_Variable_Generation();
 
 } // namespace kestrilon

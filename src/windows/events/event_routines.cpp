@@ -154,12 +154,12 @@ void Event_Close(Run_State& run, int n) {
 
 void Event_Activate(Run_State& run, int n) {
     if (Object_Record* record = Defined_Record(run, n))
-        Start_If_Labelled(run, record->Activate_Label, n, &run.Events.Last_Activate);
+        Start_If_Labelled(run, record->Activate_Label, n, &run.Lasting_Events.Last_Activate);
 }
 
 void Event_Show(Run_State& run, int n) {
     if (Object_Record* record = Defined_Record(run, n))
-        Start_If_Labelled(run, record->Show_Label, n, &run.Events.Last_Show);
+        Start_If_Labelled(run, record->Show_Label, n, &run.Lasting_Events.Last_Show);
 }
 
 } // namespace kestrilon

@@ -32,7 +32,7 @@ Object_State::~Object_State() {
 }
 
 Form_Window& Form0_Window(Run_State& run) {
-    if (run.Form0_Widget) return *run.Form0_Widget;
+    if (run.Windows->Form0_Widget) return *run.Windows->Form0_Widget;
     Object_State& objects = run.Windows->Objects;
     if (!objects.Stand_In_Form0) {
         objects.Stand_In_Form0 = std::make_unique<Form_Window>();

@@ -9,7 +9,12 @@
 
 namespace kestrilon {
 
+class Form_Window;
+
 struct Window_State {
+    // The main window of a window run; none in tests and console runs,
+    // which use a stand-in (Form0_Window).
+    Form_Window* Form0_Widget = nullptr;
     // FORM0's drawing surface, kept between repaints; the window shows it.
     Drawing_Surface Form0_Surface;
     // User-interface objects and the routing of their events.

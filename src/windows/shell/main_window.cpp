@@ -29,7 +29,7 @@ TForm1::TForm1(Run_State& run, Interpreter_Host& host) : Host_(host), Run_State_
 TForm1::~TForm1() = default;
 
 void TForm1::Attach() {
-    Run_State_.Form0_Widget = this;
+    Run_State_.Windows->Form0_Widget = this;
     Reset_Form0_Surface(Run_State_.Windows->Form0_Surface, 600, 480);
     Client()->Set_Surface(&Run_State_.Windows->Form0_Surface);
     Client()->Set_Surface_Grows(true);

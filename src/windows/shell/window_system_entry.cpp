@@ -67,6 +67,7 @@ class Qt_Window_System final : public Window_System {
 
     void Reset_Form0_Window(Run_State& run) override { kestrilon::Reset_Form0_Window(run); }
     void Show_Form0(Run_State& run) override { Form0_Window(run).show(); }
+    bool Has_Main_Window(const Run_State& run) const override { return run.Windows->Form0_Widget != nullptr; }
     void Clear_Scene_Print(Run_State& run) override { Clear_Scene_Print_Labels(run); }
     void Print_On_Target(Run_State& run, const std::string& text, bool stay) override {
         kestrilon::Print_On_Target(run, text, stay);
