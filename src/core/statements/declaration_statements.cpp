@@ -264,8 +264,8 @@ void Statement_Restore(Run_State& run) {
 }
 
 constexpr Handler_Binding Bindings[] = {
-    {3003, Statement_Dim},  {4023, Statement_Free},  {5004, Statement_Label},
-    {4009, Statement_Read}, {7003, Statement_Restore},
+    {Code::DIM, Statement_Dim},   {Code::FREE, Statement_Free},       {Code::LABEL, Statement_Label},
+    {Code::READ, Statement_Read}, {Code::RESTORE, Statement_Restore},
 };
 
 } // namespace

@@ -80,8 +80,8 @@ void Statement_Dim_Local(Run_State& run) {
 }
 
 constexpr Handler_Binding Bindings[] = {
-    {7025, Statement_End_Sub},
-    {9045, Statement_Dim_Local},
+    {Code::END_SUB, Statement_End_Sub},
+    {Code::DIM_LOCAL, Statement_Dim_Local},
 };
 
 } // namespace
