@@ -160,7 +160,7 @@ void Statement_For(Run_State& run) {
     }
     const Lookup_Context found_in = Lookup_Context::Of(run);
     const int kind = Variable_Kind(run, variable);
-    if (kind != 1 && kind != 3) {
+    if (kind != Kind_Integer && kind != Kind_Real) {
         Raise_Error(run, 41);
         return;
     }
@@ -169,7 +169,7 @@ void Statement_For(Run_State& run) {
         Raise_Error(run, 42);
         return;
     }
-    if (kind == 1) Write_Integer(run, slot, Real_To_Integer(start));
+    if (kind == Kind_Integer) Write_Integer(run, slot, Real_To_Integer(start));
     else Write_Real(run, slot, start);
     Tableau_Boucles_For* entry = For_Entry_At(run, run.Current_Index);
     if (!entry) {
@@ -221,7 +221,7 @@ void Next(Run_State& run, const std::string& name) {
         }
     }
     double value = 0;
-    if (entry->Variable_Kind == 1) {
+    if (entry->Variable_Kind == Kind_Integer) {
         // The slot is the one a lookup by name finds: read it directly.
         const std::int32_t current = known ? Variable_Record(run.Variables, slot).Int_Value : Read_Integer(run, name);
         const std::int64_t next = static_cast<std::int64_t>(current) + Real_To_Integer(entry->Step_Value);
