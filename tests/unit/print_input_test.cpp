@@ -9,6 +9,7 @@
 #include <cstdio>
 
 #include "windows/objects/window_state.h"
+#include "core/statements/statement_codes.h"
 #include "program_runner.h"
 #include "windows/drawing/drawing_surface.h"
 
@@ -168,7 +169,7 @@ TEST(Keyboard_Input, WaitsForKeysTypedOnTheMainWindowUntilEnter) {
     // The user types one key whenever INPUT has taken the last one.
     const std::vector<std::string> keys{"1", "2", "\r"};
     runner.Host.On_Event_Pass = [&runner, &keys, typed = std::size_t{0}](int) mutable {
-        if (runner.Run.Statement_Code == 5014 && runner.Run.Events.Key_Buffer.empty() && typed < keys.size())
+        if (runner.Run.Statement_Code == Code::INPUT && runner.Run.Events.Key_Buffer.empty() && typed < keys.size())
             runner.Run.Events.Key_Buffer = keys[typed++];
     };
     EXPECT_EQ(runner.Execute({"DIM N%", "INPUT N%", "PRINT N% + 1"}), "12\n13\n");

@@ -5,9 +5,11 @@
 
 #include "core/run/run_state.h"
 #include "core/run/statement_fault.h"
+#include "core/run/window_system.h"
 #include "core/statements/argument_splitting.h"
 #include "core/statements/keyword_table.h"
 #include "core/statements/real_to_integer.h"
+#include "core/statements/statement_handlers.h"
 
 using namespace kestrilon;
 
@@ -37,6 +39,16 @@ TEST(Keyword_Table, MatchingNeedsTheBlankAndOneMoreCharacter) {
         const Keyword* keyword = Find_Keyword(c.statement);
         EXPECT_EQ(keyword ? keyword->Code : 0, c.code) << c.statement;
     }
+}
+
+// With the window system linked, no keyword is left to the handler that says
+// its statement is not built: the one Handler_For gives a code no keyword has.
+TEST(Keyword_Table, EveryKeywordHasAHandlerOnceTheWindowSystemIsLinked) {
+    Add_Window_System_Handlers(Load_Window_System());
+    const Statement_Handler not_built = Handler_For(0);
+    for (const Keyword& keyword : All_Keywords())
+        EXPECT_NE(Handler_For(keyword.Code), not_built) << keyword.Name;
+    EXPECT_NE(Handler_For(Code::IF_THEN), not_built);
 }
 
 TEST(Argument_Splitting, TopLevelCommasSeparateStringCommasToo) {

@@ -19,7 +19,7 @@ struct If_Entry {
 
 struct Tableau_Boucles_For {
     std::string Variable_Name;
-    int Variable_Kind = 0; // 1 integer, 3 real
+    int Variable_Kind = 0; // Kind_Integer or Kind_Real
     int For_Index = 0;
     int Next_Index = 0;
     double End_Value = 0;

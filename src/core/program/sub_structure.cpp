@@ -65,9 +65,9 @@ bool Define_Sub(Run_State& run, Tableau_Sub& sub, const std::string& text) {
         }
         sub.Parameter_Names.push_back(full_name);
         sub.Parameter_Kinds.push_back(kind);
-        const bool created = kind == 1   ? Create_Integer_Variable(run, full_name)
-                             : kind == 2 ? Create_String_Variable(run, full_name)
-                                         : Create_Real_Variable(run, full_name);
+        const bool created = kind == Kind_Integer  ? Create_Integer_Variable(run, full_name)
+                             : kind == Kind_String ? Create_String_Variable(run, full_name)
+                                                   : Create_Real_Variable(run, full_name);
         if (!created) {
             Raise_Error(run, 40);
             return false;

@@ -127,9 +127,15 @@ void Statement_Chain(Run_State& run) {
 }
 
 constexpr Handler_Binding Bindings[] = {
-    {3002, Statement_End},      {4010, Statement_Stop},      {4002, Statement_Wait},
-    {5022, Statement_Pause},    {7001, Statement_Display},   {8030, Statement_Trace_On},
-    {9038, Statement_Trace_Off}, {9004, Statement_Terminate}, {5020, Statement_Chain},
+    {Code::END, Statement_End},
+    {Code::STOP, Statement_Stop},
+    {Code::WAIT, Statement_Wait},
+    {Code::PAUSE, Statement_Pause},
+    {Code::DISPLAY, Statement_Display},
+    {Code::TRACE_ON, Statement_Trace_On},
+    {Code::TRACE_OFF, Statement_Trace_Off},
+    {Code::TERMINATE, Statement_Terminate},
+    {Code::CHAIN, Statement_Chain},
 };
 
 } // namespace

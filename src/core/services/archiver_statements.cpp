@@ -53,10 +53,10 @@ void Statement_Archiver_Extract(Run_State& run) {
 }
 
 constexpr Handler_Binding Bindings[] = {
-    {11041, Statement_Archiver_On},
-    {12036, Statement_Archiver_Off},
-    {12037, Statement_Archiver_Add},
-    {16026, Statement_Archiver_Extract},
+    {Code::ARCHIVER_ON, Statement_Archiver_On},
+    {Code::ARCHIVER_OFF, Statement_Archiver_Off},
+    {Code::ARCHIVER_ADD, Statement_Archiver_Add},
+    {Code::ARCHIVER_EXTRACT, Statement_Archiver_Extract},
 };
 
 } // namespace

@@ -233,16 +233,16 @@ void Statement_Filebin_Block_Write(Run_State& run) {
 }
 
 constexpr Handler_Binding Bindings[] = {
-    {17009, Statement_Filebin_Open<File_Opening::Read>},
-    {18002, Statement_Filebin_Open<File_Opening::Write_Keep>},
-    {13012, Statement_Filebin_Close},
-    {12016, Statement_Filebin_Read},
-    {13013, Statement_Filebin_Write},
-    {16008, Statement_Filebin_Position},
-    {17011, Statement_Filebin_Hexa_Read},
-    {18004, Statement_Filebin_Hexa_Write},
-    {18003, Statement_Filebin_Block_Read},
-    {19003, Statement_Filebin_Block_Write},
+    {Code::FILEBIN_OPEN_READ, Statement_Filebin_Open<File_Opening::Read>},
+    {Code::FILEBIN_OPEN_WRITE, Statement_Filebin_Open<File_Opening::Write_Keep>},
+    {Code::FILEBIN_CLOSE, Statement_Filebin_Close},
+    {Code::FILEBIN_READ, Statement_Filebin_Read},
+    {Code::FILEBIN_WRITE, Statement_Filebin_Write},
+    {Code::FILEBIN_POSITION, Statement_Filebin_Position},
+    {Code::FILEBIN_HEXA_READ, Statement_Filebin_Hexa_Read},
+    {Code::FILEBIN_HEXA_WRITE, Statement_Filebin_Hexa_Write},
+    {Code::FILEBIN_BLOCK_READ, Statement_Filebin_Block_Read},
+    {Code::FILEBIN_BLOCK_WRITE, Statement_Filebin_Block_Write},
 };
 
 } // namespace

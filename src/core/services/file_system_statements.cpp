@@ -178,22 +178,22 @@ void Statement_File_Find_Close(Run_State& run) {
 using namespace Dos_Attribute;
 
 constexpr Handler_Binding Bindings[] = {
-    {9040, Statement_File_Copy},
-    {9041, Statement_File_Move},
-    {11018, Statement_File_Rename},
-    {11019, Statement_File_Delete},
-    {9042, Statement_Attribute<Hidden, true>},
-    {13028, Statement_Attribute<Hidden, false>},
-    {14031, Statement_Attribute<Read_Only, true>},
-    {18007, Statement_Attribute<Read_Only, false>},
-    {11035, Statement_Attribute<System, true>},
-    {15019, Statement_Attribute<System, false>},
-    {12030, Statement_Attribute<Archive, true>},
-    {16023, Statement_Attribute<Archive, false>},
-    {8015, Statement_Dir_Make},
-    {10009, Statement_Dir_Change},
-    {10019, Statement_Dir_Remove},
-    {15009, Statement_File_Find_Close},
+    {Code::FILE_COPY, Statement_File_Copy},
+    {Code::FILE_MOVE, Statement_File_Move},
+    {Code::FILE_RENAME, Statement_File_Rename},
+    {Code::FILE_DELETE, Statement_File_Delete},
+    {Code::FILE_HIDE, Statement_Attribute<Hidden, true>},
+    {Code::FILE_HIDE_OFF, Statement_Attribute<Hidden, false>},
+    {Code::FILE_READ_ONLY, Statement_Attribute<Read_Only, true>},
+    {Code::FILE_READ_ONLY_OFF, Statement_Attribute<Read_Only, false>},
+    {Code::FILE_SYSTEM, Statement_Attribute<System, true>},
+    {Code::FILE_SYSTEM_OFF, Statement_Attribute<System, false>},
+    {Code::FILE_ARCHIVE, Statement_Attribute<Archive, true>},
+    {Code::FILE_ARCHIVE_OFF, Statement_Attribute<Archive, false>},
+    {Code::DIR_MAKE, Statement_Dir_Make},
+    {Code::DIR_CHANGE, Statement_Dir_Change},
+    {Code::DIR_REMOVE, Statement_Dir_Remove},
+    {Code::FILE_FIND_CLOSE, Statement_File_Find_Close},
 };
 
 } // namespace

@@ -28,7 +28,7 @@ void Statement_Mail_Send(Run_State& run) {
 }
 
 constexpr Handler_Binding Bindings[] = {
-    {9021, Statement_Mail_Send},
+    {Code::MAIL_SEND, Statement_Mail_Send},
 };
 
 } // namespace

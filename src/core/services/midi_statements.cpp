@@ -100,8 +100,11 @@ void Statement_Midi_Instrument(Run_State& run) {
 }
 
 constexpr Handler_Binding Bindings[] = {
-    {7021, Statement_Midi_On},     {8020, Statement_Midi_Off},         {9026, Statement_Midi_Play},
-    {11029, Statement_Midi_Volume}, {15018, Statement_Midi_Instrument},
+    {Code::MIDI_ON, Statement_Midi_On},
+    {Code::MIDI_OFF, Statement_Midi_Off},
+    {Code::MIDI_PLAY, Statement_Midi_Play},
+    {Code::MIDI_VOLUME, Statement_Midi_Volume},
+    {Code::MIDI_INSTRUMENT, Statement_Midi_Instrument},
 };
 
 } // namespace

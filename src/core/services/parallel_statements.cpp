@@ -65,9 +65,9 @@ void Statement_Parallel_Off(Run_State& run) {
 }
 
 constexpr Handler_Binding Bindings[] = {
-    {11024, Statement_Parallel_On},
-    {12018, Statement_Parallel_Out},
-    {12019, Statement_Parallel_Off},
+    {Code::PARALLEL_ON, Statement_Parallel_On},
+    {Code::PARALLEL_OUT, Statement_Parallel_Out},
+    {Code::PARALLEL_OFF, Statement_Parallel_Off},
 };
 
 } // namespace

@@ -67,9 +67,9 @@ void Statement_Execute_Wait(Run_State& run) {
 void Statement_Message_Send(Run_State&) {}
 
 constexpr Handler_Binding Bindings[] = {
-    {7017, Statement_Execute},
-    {12024, Statement_Execute_Wait},
-    {12031, Statement_Message_Send},
+    {Code::EXECUTE, Statement_Execute},
+    {Code::EXECUTE_WAIT, Statement_Execute_Wait},
+    {Code::MESSAGE_SEND, Statement_Message_Send},
 };
 
 } // namespace

@@ -118,9 +118,9 @@ void Statement_Excel_Write(Run_State& run) {
 }
 
 constexpr Handler_Binding Bindings[] = {
-    {11003, Statement_Excel_Start},     {10003, Statement_Excel_Stop},
-    {14006, Statement_Excel_File_New},  {15015, Statement_Excel_File_Open},
-    {16012, Statement_Excel_File_Close}, {11004, Statement_Excel_Write},
+    {Code::EXCEL_START, Statement_Excel_Start},           {Code::EXCEL_STOP, Statement_Excel_Stop},
+    {Code::EXCEL_FILE_NEW, Statement_Excel_File_New},     {Code::EXCEL_FILE_OPEN, Statement_Excel_File_Open},
+    {Code::EXCEL_FILE_CLOSE, Statement_Excel_File_Close}, {Code::EXCEL_WRITE, Statement_Excel_Write},
 };
 
 } // namespace

@@ -172,17 +172,17 @@ void Statement_File_Variables(Run_State& run) {
 }
 
 constexpr Handler_Binding Bindings[] = {
-    {14008, Statement_File_Open<File_Opening::Read>},
-    {15002, Statement_File_Open<File_Opening::Create>},
-    {16010, Statement_File_Open<File_Opening::Append>},
-    {10004, Statement_File_Close},
-    {10005, Statement_File_Write},
-    {12007, Statement_File_Writeln},
-    {9005, Statement_File_Read},
-    {11005, Statement_File_Readln},
-    {12015, Statement_File_Readbuf},
-    {13011, Statement_File_Writebuf},
-    {14032, Statement_File_Variables},
+    {Code::FILE_OPEN_READ, Statement_File_Open<File_Opening::Read>},
+    {Code::FILE_OPEN_WRITE, Statement_File_Open<File_Opening::Create>},
+    {Code::FILE_OPEN_APPEND, Statement_File_Open<File_Opening::Append>},
+    {Code::FILE_CLOSE, Statement_File_Close},
+    {Code::FILE_WRITE, Statement_File_Write},
+    {Code::FILE_WRITELN, Statement_File_Writeln},
+    {Code::FILE_READ, Statement_File_Read},
+    {Code::FILE_READLN, Statement_File_Readln},
+    {Code::FILE_READBUF, Statement_File_Readbuf},
+    {Code::FILE_WRITEBUF, Statement_File_Writebuf},
+    {Code::FILE_VARIABLES, Statement_File_Variables},
 };
 
 } // namespace

@@ -88,12 +88,12 @@ bool Assign_Element(Run_State& run, Prepared_Element& element, const std::string
         Raise_Error(run, 28);
         return true;
     }
-    if (element.Kind < 4) return false;
+    if (!Is_Array_Kind(element.Kind)) return false;
     Variable_Reference reference;
     reference.Name = element.Name;
     reference.Slot = element.Slot;
     reference.Kind = element.Kind;
-    const bool two = element.Kind > 6;
+    const bool two = Is_Array_2D_Kind(element.Kind);
     if (!two) {
         if (!Evaluate_Index(run, element.Indexes, reference.Index_1, &element.Index_Tapes[0])) return true;
     } else {
@@ -171,7 +171,7 @@ bool Assign_Simple(Run_State& run, const std::string& target, const std::string&
         Raise_Error(run, 28);
         return true;
     }
-    if (reference.Kind > 3) return false;
+    if (Is_Array_Kind(reference.Kind)) return false;
     Assign_Value(run, reference, value_text, kept ? &kept->Value_Tape : nullptr);
     return true;
 }
@@ -191,7 +191,8 @@ bool Assign(Run_State& run, const std::string& target, const std::string& value_
 // reference and the evaluator's text entry in between. False, with nothing
 // done, where the plain assignment must run.
 bool Assign_Typed_Number(Run_State& run, Prepared_Assignment& kept) {
-    if (!kept.Valid_Name || !kept.Found || (kept.Kind != 1 && kept.Kind != 3) || !Same_Lookup_Context(kept, run))
+    if (!kept.Valid_Name || !kept.Found || (kept.Kind != Kind_Integer && kept.Kind != Kind_Real) ||
+        !Same_Lookup_Context(kept, run))
         return false;
     Typed_Tape* typed = Hinted_Typed_Tape(run, &kept.Value_Tape, 'N');
     double value = 0;

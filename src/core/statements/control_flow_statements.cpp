@@ -160,7 +160,7 @@ void Statement_For(Run_State& run) {
     }
     const Lookup_Context found_in = Lookup_Context::Of(run);
     const int kind = Variable_Kind(run, variable);
-    if (kind != 1 && kind != 3) {
+    if (kind != Kind_Integer && kind != Kind_Real) {
         Raise_Error(run, 41);
         return;
     }
@@ -169,7 +169,7 @@ void Statement_For(Run_State& run) {
         Raise_Error(run, 42);
         return;
     }
-    if (kind == 1) Write_Integer(run, slot, Real_To_Integer(start));
+    if (kind == Kind_Integer) Write_Integer(run, slot, Real_To_Integer(start));
     else Write_Real(run, slot, start);
     Tableau_Boucles_For* entry = For_Entry_At(run, run.Current_Index);
     if (!entry) {
@@ -221,7 +221,7 @@ void Next(Run_State& run, const std::string& name) {
         }
     }
     double value = 0;
-    if (entry->Variable_Kind == 1) {
+    if (entry->Variable_Kind == Kind_Integer) {
         // The slot is the one a lookup by name finds: read it directly.
         const std::int32_t current = known ? Variable_Record(run.Variables, slot).Int_Value : Read_Integer(run, name);
         const std::int64_t next = static_cast<std::int64_t>(current) + Real_To_Integer(entry->Step_Value);
@@ -374,14 +374,29 @@ void Statement_Error_English(Run_State& run) { run.Message_Language = 1; }
 void Statement_Error_French(Run_State& run) { run.Message_Language = 2; }
 
 constexpr Handler_Binding Bindings[] = {
-    {2001, Statement_If_Block},       {2002, Statement_If_Then},        {4022, Statement_Else},
-    {6006, Statement_Nothing},        {4001, Statement_Goto},           {5007, Statement_Gosub},
-    {6003, Statement_Return},         {3004, Statement_For},            {4003, Statement_Next},
-    {8019, Statement_Exit_For},       {5002, Statement_While},          {9016, Statement_End_While},
-    {10012, Statement_Exit_While},    {6002, Statement_Nothing},        {5005, Statement_Until},
-    {11025, Statement_Exit_Repeat},   {6013, Statement_Select},         {4021, Statement_Case},
-    {10011, Statement_Nothing},       {13018, Statement_On_Error_Goto}, {14025, Statement_Off_Error_Goto},
-    {13019, Statement_Error_English}, {12022, Statement_Error_French},
+    {Code::IF, Statement_If_Block},
+    {Code::IF_THEN, Statement_If_Then},
+    {Code::ELSE, Statement_Else},
+    {Code::END_IF, Statement_Nothing},
+    {Code::GOTO, Statement_Goto},
+    {Code::GOSUB, Statement_Gosub},
+    {Code::RETURN, Statement_Return},
+    {Code::FOR, Statement_For},
+    {Code::NEXT, Statement_Next},
+    {Code::EXIT_FOR, Statement_Exit_For},
+    {Code::WHILE, Statement_While},
+    {Code::END_WHILE, Statement_End_While},
+    {Code::EXIT_WHILE, Statement_Exit_While},
+    {Code::REPEAT, Statement_Nothing},
+    {Code::UNTIL, Statement_Until},
+    {Code::EXIT_REPEAT, Statement_Exit_Repeat},
+    {Code::SELECT, Statement_Select},
+    {Code::CASE, Statement_Case},
+    {Code::END_SELECT, Statement_Nothing},
+    {Code::ON_ERROR_GOTO, Statement_On_Error_Goto},
+    {Code::OFF_ERROR_GOTO, Statement_Off_Error_Goto},
+    {Code::ERROR_ENGLISH, Statement_Error_English},
+    {Code::ERROR_FRENCH, Statement_Error_French},
 };
 
 } // namespace

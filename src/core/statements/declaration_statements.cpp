@@ -48,9 +48,9 @@ std::string_view Extrait_Gauche_READ(std::string_view data, std::size_t& offset)
 }
 
 int Simple_Kind_Of(const std::string& name) {
-    if (!name.empty() && name.back() == '%') return 1;
-    if (!name.empty() && name.back() == '$') return 2;
-    return 3;
+    if (!name.empty() && name.back() == '%') return Kind_Integer;
+    if (!name.empty() && name.back() == '$') return Kind_String;
+    return Kind_Real;
 }
 
 namespace {
@@ -99,9 +99,9 @@ bool Declare_Variable(Run_State& run, const std::string& declaration, Declaratio
             Raise_Error(run, 37);
             return false;
         }
-        const bool created = kind == 1   ? Create_Integer_Variable(run, full_name)
-                             : kind == 2 ? Create_String_Variable(run, full_name)
-                                         : Create_Real_Variable(run, full_name);
+        const bool created = kind == Kind_Integer  ? Create_Integer_Variable(run, full_name)
+                             : kind == Kind_String ? Create_String_Variable(run, full_name)
+                                                   : Create_Real_Variable(run, full_name);
         if (!created) Raise_Error(run, 40);
         return created;
     }
@@ -122,7 +122,7 @@ bool Declare_Variable(Run_State& run, const std::string& declaration, Declaratio
     }
     const bool two_indexes = first_comma != std::string::npos;
     const int element_kind = Simple_Kind_Of(name);
-    const int kind = element_kind + (two_indexes ? 6 : 3);
+    const int kind = Array_Kind_Of(element_kind, two_indexes);
     if (!local && Name_Conflicts_With_Function(name, kind)) {
         Raise_Error(run, 37);
         return false;
@@ -138,13 +138,13 @@ bool Declare_Variable(Run_State& run, const std::string& declaration, Declaratio
     const std::string full_name = prefix + name;
     bool created = false;
     if (!two_indexes) {
-        created = element_kind == 1   ? Create_Integer_Array(run, full_name, bound1)
-                  : element_kind == 2 ? Create_String_Array(run, full_name, bound1)
-                                      : Create_Real_Array(run, full_name, bound1);
+        created = element_kind == Kind_Integer  ? Create_Integer_Array(run, full_name, bound1)
+                  : element_kind == Kind_String ? Create_String_Array(run, full_name, bound1)
+                                                : Create_Real_Array(run, full_name, bound1);
     } else {
-        created = element_kind == 1   ? Create_Integer_Array_2D(run, full_name, bound1, bound2)
-                  : element_kind == 2 ? Create_String_Array_2D(run, full_name, bound1, bound2)
-                                      : Create_Real_Array_2D(run, full_name, bound1, bound2);
+        created = element_kind == Kind_Integer  ? Create_Integer_Array_2D(run, full_name, bound1, bound2)
+                  : element_kind == Kind_String ? Create_String_Array_2D(run, full_name, bound1, bound2)
+                                                : Create_Real_Array_2D(run, full_name, bound1, bound2);
     }
     if (!created) Raise_Error(run, 39);
     return created;
@@ -264,8 +264,8 @@ void Statement_Restore(Run_State& run) {
 }
 
 constexpr Handler_Binding Bindings[] = {
-    {3003, Statement_Dim},  {4023, Statement_Free},  {5004, Statement_Label},
-    {4009, Statement_Read}, {7003, Statement_Restore},
+    {Code::DIM, Statement_Dim},   {Code::FREE, Statement_Free},       {Code::LABEL, Statement_Label},
+    {Code::READ, Statement_Read}, {Code::RESTORE, Statement_Restore},
 };
 
 } // namespace

@@ -19,7 +19,8 @@ bool Extrait_Gauche_DIM(std::string_view& list, std::string& declaration);
 // comma, or to the end when the item was all the rest.
 std::string_view Extrait_Gauche_READ(std::string_view data, std::size_t& offset);
 
-// The kind a name's last character gives a simple variable: 1 "%", 2 "$", else 3.
+// The kind a name's last character gives a simple variable: Kind_Integer for
+// "%", Kind_String for "$", else Kind_Real.
 int Simple_Kind_Of(const std::string& name);
 
 enum class Declaration_Scope { Global, Local };

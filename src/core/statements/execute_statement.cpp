@@ -33,7 +33,8 @@ const Keyword* Recognise(Run_State& run, bool& comment) {
     const Keyword* keyword = Find_Keyword(upper);
     if (!keyword) return nullptr;
     run.Statement_Code = keyword->Code;
-    if (keyword->Code == 2001 && upper.find(" THEN ") != std::string::npos) run.Statement_Code = 2002;
+    if (keyword->Code == Code::IF && upper.find(" THEN ") != std::string::npos)
+        run.Statement_Code = Code::IF_THEN;
 
     // The keyword ends at the first blank; its arguments follow.
     const std::size_t blank = upper.find(' ');

@@ -124,14 +124,14 @@ void Statement_Poke(Run_State& run) {
 }
 
 constexpr Handler_Binding Bindings[] = {
-    {7026, Statement_Testiii},
-    {7027, Statement_Testrrr},
-    {7028, Statement_Testsss},
-    {18012, Statement_Separator_Is_Point},
-    {18013, Statement_Separator_Is_Comma},
-    {6015, Statement_Dll_On},
-    {7022, Statement_Dll_Off},
-    {4024, Statement_Poke},
+    {Code::TESTIII, Statement_Testiii},
+    {Code::TESTRRR, Statement_Testrrr},
+    {Code::TESTSSS, Statement_Testsss},
+    {Code::SEPARATOR_IS_POINT, Statement_Separator_Is_Point},
+    {Code::SEPARATOR_IS_COMMA, Statement_Separator_Is_Comma},
+    {Code::DLL_ON, Statement_Dll_On},
+    {Code::DLL_OFF, Statement_Dll_Off},
+    {Code::POKE, Statement_Poke},
 };
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "core/statements/control_flow.h"
 #include "core/statements/execute_statement.h"
 #include "core/statements/prepared_statements.h"
+#include "core/statements/statement_codes.h"
 
 namespace kestrilon {
 namespace {
@@ -19,14 +20,8 @@ bool Run_Kept_Handler(Run_State& run, Prepared_Statement& kept) {
 }
 
 constexpr int Field_Free_Codes[] = {
-    9016,  // END_WHILE
-    6003,  // RETURN
-    4022,  // ELSE
-    6006,  // END_IF
-    6002,  // REPEAT
-    10011, // END_SELECT
-    4021,  // CASE
-    3002,  // END
+    Code::END_WHILE, Code::RETURN,     Code::ELSE, Code::END_IF,
+    Code::REPEAT,    Code::END_SELECT, Code::CASE, Code::END,
 };
 
 } // namespace
@@ -39,19 +34,19 @@ void Choose_Kept_Runner(Prepared_Statement& kept) {
         return;
     }
     switch (kept.Code) {
-    case 2002: { // IF condition THEN statement
+    case Code::IF_THEN: { // IF condition THEN statement
         const std::size_t then = kept.Upper.find(" THEN ") + 1;
         kept.Rest = If_Condition_Text(kept.Written, then);
         kept.Then_Part = std::string(If_Then_Part(kept.Written, then));
         kept.Runner = Run_Kept_If_Then;
         return;
     }
-    case 5002: // WHILE condition
+    case Code::WHILE: // WHILE condition
         kept.Rest = Extract_Right_From(kept.Written, 7);
         kept.Runner = Run_Kept_While;
         return;
-    case 4003: kept.Runner = Run_Kept_Next; return;
-    case 5007: // GOSUB label
+    case Code::NEXT: kept.Runner = Run_Kept_Next; return;
+    case Code::GOSUB: // GOSUB label
         kept.Rest = Extract_Right_From(kept.Upper, 7);
         kept.Runner = Run_Kept_Gosub;
         return;

@@ -92,8 +92,8 @@ void Statement_Print_List(Run_State& run) {
 }
 
 constexpr Handler_Binding Bindings[] = {
-    {5006, Statement_Print_Empty},
-    {5001, Statement_Print_List},
+    {Code::PRINT_EMPTY, Statement_Print_Empty},
+    {Code::PRINT, Statement_Print_List},
 };
 
 } // namespace

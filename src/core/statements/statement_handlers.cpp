@@ -28,9 +28,9 @@ void Does_Nothing(Run_State&) {}
 // DLL_PROCEDURE is recognised and has no effect; comments and DATA do
 // nothing when the flow reaches them.
 constexpr Handler_Binding Silent_Statements[] = {
-    {13015, Does_Nothing}, // DLL_PROCEDURE
-    {3001, Does_Nothing},  // REM, '
-    {4008, Does_Nothing},  // DATA
+    {Code::DLL_PROCEDURE, Does_Nothing},
+    {Code::REM, Does_Nothing}, // and the apostrophe, of the same code
+    {Code::DATA, Does_Nothing},
 };
 
 // Codes are 1000 x keyword length + ordinal: one short row per length, so

@@ -3,6 +3,8 @@
 // a keyword whose handler is not built yet fails loudly, naming the statement.
 #include <span>
 
+#include "core/statements/statement_codes.h"
+
 namespace kestrilon {
 
 struct Run_State;

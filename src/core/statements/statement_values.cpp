@@ -42,26 +42,40 @@ bool Resolve_Variable(Run_State& run, std::string_view text, Variable_Reference&
     return reference.Ok;
 }
 
-bool Is_String_Kind(int kind) { return kind == 2 || kind == 5 || kind == 8; }
-bool Is_Integer_Kind(int kind) { return kind == 1 || kind == 4 || kind == 7; }
+bool Is_String_Kind(int kind) {
+    return kind == Kind_String || kind == Kind_String_Array || kind == Kind_String_Array_2D;
+}
+bool Is_Integer_Kind(int kind) {
+    return kind == Kind_Integer || kind == Kind_Integer_Array || kind == Kind_Integer_Array_2D;
+}
 
 void Store_Number(Run_State& run, const Variable_Reference& target, double value) {
     switch (target.Kind) {
-    case 1:
-    case 3: Store_Simple_Number(run, target.Kind, target.Slot, value); break;
-    case 4: Write_Integer_Element(run, target.Slot, target.Index_1, Real_To_Integer(value)); break;
-    case 6: Write_Real_Element(run, target.Slot, target.Index_1, value); break;
-    case 7: Write_Integer_Element_2D(run, target.Slot, target.Index_1, target.Index_2, Real_To_Integer(value)); break;
-    case 9: Write_Real_Element_2D(run, target.Slot, target.Index_1, target.Index_2, value); break;
+    case Kind_Integer:
+    case Kind_Real: Store_Simple_Number(run, target.Kind, target.Slot, value); break;
+    case Kind_Integer_Array:
+        Write_Integer_Element(run, target.Slot, target.Index_1, Real_To_Integer(value));
+        break;
+    case Kind_Real_Array: Write_Real_Element(run, target.Slot, target.Index_1, value); break;
+    case Kind_Integer_Array_2D:
+        Write_Integer_Element_2D(run, target.Slot, target.Index_1, target.Index_2, Real_To_Integer(value));
+        break;
+    case Kind_Real_Array_2D:
+        Write_Real_Element_2D(run, target.Slot, target.Index_1, target.Index_2, value);
+        break;
     default: break;
     }
 }
 
 void Store_Text(Run_State& run, const Variable_Reference& target, std::string value) {
     switch (target.Kind) {
-    case 2: Write_String(run, target.Slot, std::move(value)); break;
-    case 5: Write_String_Element(run, target.Slot, target.Index_1, std::move(value)); break;
-    case 8: Write_String_Element_2D(run, target.Slot, target.Index_1, target.Index_2, std::move(value)); break;
+    case Kind_String: Write_String(run, target.Slot, std::move(value)); break;
+    case Kind_String_Array:
+        Write_String_Element(run, target.Slot, target.Index_1, std::move(value));
+        break;
+    case Kind_String_Array_2D:
+        Write_String_Element_2D(run, target.Slot, target.Index_1, target.Index_2, std::move(value));
+        break;
     default: break;
     }
 }

@@ -27,11 +27,12 @@ bool Resolve_Variable(Run_State& run, std::string_view text, Variable_Reference&
 
 // Writes a value by the variable's kind: integers through Real_To_Integer.
 void Store_Number(Run_State& run, const Variable_Reference& reference, double value);
-// The same for a simple variable (kind 1 or 3) by its slot; other kinds are
-// left. Inline: kept assignments store through it at every step.
+// The same for a simple number variable (Kind_Integer or Kind_Real) by its
+// slot; other kinds are left. Inline: kept assignments store through it at
+// every step.
 inline void Store_Simple_Number(Run_State& run, int kind, int slot, double value) {
-    if (kind == 1) Write_Integer(run, slot, Real_To_Integer(value));
-    else if (kind == 3) Write_Real(run, slot, value);
+    if (kind == Kind_Integer) Write_Integer(run, slot, Real_To_Integer(value));
+    else if (kind == Kind_Real) Write_Real(run, slot, value);
 }
 // The text is moved into the variable.
 void Store_Text(Run_State& run, const Variable_Reference& reference, std::string value);

@@ -25,7 +25,7 @@ int Find_Sub(const Run_State& run, const std::string& upper_name) {
 bool Pass_Argument(Run_State& run, const std::string& parameter, int kind, const std::string& argument) {
     int slot = 0;
     Find_Variable(run, parameter, slot);
-    if (kind == 2) {
+    if (kind == Kind_String) {
         std::string text;
         if (!String_Value(run, argument, text)) {
             Raise_Error(run, 29);
@@ -39,7 +39,7 @@ bool Pass_Argument(Run_State& run, const std::string& parameter, int kind, const
         Raise_Error(run, 29);
         return false;
     }
-    if (kind == 1) Write_Integer(run, slot, Real_To_Integer(value));
+    if (kind == Kind_Integer) Write_Integer(run, slot, Real_To_Integer(value));
     else Write_Real(run, slot, value);
     return true;
 }
@@ -80,8 +80,8 @@ void Statement_Dim_Local(Run_State& run) {
 }
 
 constexpr Handler_Binding Bindings[] = {
-    {7025, Statement_End_Sub},
-    {9045, Statement_Dim_Local},
+    {Code::END_SUB, Statement_End_Sub},
+    {Code::DIM_LOCAL, Statement_Dim_Local},
 };
 
 } // namespace

@@ -11,7 +11,7 @@ struct Tableau_Sub {
     int End_Sub_Index = 0; // statement index of END_SUB
     std::string Name;      // upper case
     std::vector<std::string> Parameter_Names; // SUBNAME!PARAM, upper case
-    std::vector<int> Parameter_Kinds;         // 1 integer, 2 string, 3 real
+    std::vector<int> Parameter_Kinds;         // Kind_Integer, Kind_String or Kind_Real
 };
 
 } // namespace kestrilon

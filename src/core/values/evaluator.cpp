@@ -192,7 +192,7 @@ Variable_Reference Parse_Variable_Reference(Run_State& run, std::string_view tex
     const std::size_t close = text.find(')');
     const std::string_view indexes = close > open ? text.substr(open + 1, close - open - 1) : std::string_view();
 
-    if (reference.Kind >= 4 && reference.Kind <= 6) {
+    if (Is_Array_1D_Kind(reference.Kind)) {
         if (!Evaluate_Index(run, indexes, reference.Index_1, reference)) return reference;
         if (!Check_Index(run, reference.Name, reference.Index_1)) {
             Fail_Reference(reference, run, Array_Index_Range_Message);
@@ -201,7 +201,7 @@ Variable_Reference Parse_Variable_Reference(Run_State& run, std::string_view tex
         reference.Ok = true;
         return reference;
     }
-    if (reference.Kind >= 7 && reference.Kind <= 9) {
+    if (Is_Array_2D_Kind(reference.Kind)) {
         const std::size_t comma = Top_Level_Comma(indexes);
         if (comma == std::string_view::npos) {
             Fail_Reference(reference, run, Missing_Second_Index_Message);

@@ -235,15 +235,15 @@ void Array_Read_Rule(Run_State& run, Sequence& s) {
         return;
     }
     const int kind = Variable_Kind(run, name);
-    if (kind >= 4 && kind <= 6)
+    if (Is_Array_1D_Kind(kind))
         Note_Operation(run, Tape_Operation::Read_Element, target, {&s.Token(s.Next(p, 2))}, static_cast<char>(kind), slot);
     else
         Note_Not_Repeatable(run);
     char type = 'N';
     switch (kind) {
-    case 4: Set_Integer(target, Read_Integer_Element(run, name, i)); break;
-    case 6: Set_Number(run, target, Read_Real_Element(run, name, i)); break;
-    case 5:
+    case Kind_Integer_Array: Set_Integer(target, Read_Integer_Element(run, name, i)); break;
+    case Kind_Real_Array: Set_Number(run, target, Read_Real_Element(run, name, i)); break;
+    case Kind_String_Array:
         Set_Text(target, Read_String_Element(run, name, i));
         type = 'T';
         break;
@@ -267,16 +267,16 @@ void Array_Read_2D_Rule(Run_State& run, Sequence& s) {
         return;
     }
     const int kind = Variable_Kind(run, name);
-    if (kind >= 7 && kind <= 9)
+    if (Is_Array_2D_Kind(kind))
         Note_Operation(run, Tape_Operation::Read_Element_2D, target, {&s.Token(s.Next(p, 2)), &s.Token(s.Next(p, 4))},
                        static_cast<char>(kind), slot);
     else
         Note_Not_Repeatable(run);
     char type = 'N';
     switch (kind) {
-    case 7: Set_Integer(target, Read_Integer_Element_2D(run, name, i, j)); break;
-    case 9: Set_Number(run, target, Read_Real_Element_2D(run, name, i, j)); break;
-    case 8:
+    case Kind_Integer_Array_2D: Set_Integer(target, Read_Integer_Element_2D(run, name, i, j)); break;
+    case Kind_Real_Array_2D: Set_Number(run, target, Read_Real_Element_2D(run, name, i, j)); break;
+    case Kind_String_Array_2D:
         Set_Text(target, Read_String_Element_2D(run, name, i, j));
         type = 'T';
         break;
@@ -505,21 +505,21 @@ void Substitute_Variables(Run_State& run) {
         if (types[i] != 'V') continue;
         Token& token = tokens[i];
         switch (Variable_Kind(run, token.Text)) {
-        case 1:
-            Note_Load(run, token, 1, token.Text);
+        case Kind_Integer:
+            Note_Load(run, token, Kind_Integer, token.Text);
             Set_Integer(token, Read_Integer(run, token.Text));
             types[i] = 'N';
             break;
-        case 2: {
-            Note_Load(run, token, 2, token.Text);
+        case Kind_String: {
+            Note_Load(run, token, Kind_String, token.Text);
             std::string value = Read_String(run, token.Text);
             token.Text.swap(value);
             token.Conversion = Token::Number_State::Unknown;
             types[i] = 'T';
             break;
         }
-        case 3:
-            Note_Load(run, token, 3, token.Text);
+        case Kind_Real:
+            Note_Load(run, token, Kind_Real, token.Text);
             Set_Number(run, token, Read_Real(run, token.Text));
             types[i] = 'N';
             break;

@@ -26,6 +26,22 @@ enum : std::int32_t {
     Kind_Real_Array_2D = 9,
 };
 
+// The kinds run in the same order (integer, string, real) for simple
+// variables, 1-index arrays and 2-index arrays.
+constexpr bool Is_Array_Kind(std::int32_t kind) {
+    return kind >= Kind_Integer_Array && kind <= Kind_Real_Array_2D;
+}
+constexpr bool Is_Array_1D_Kind(std::int32_t kind) {
+    return kind >= Kind_Integer_Array && kind <= Kind_Real_Array;
+}
+constexpr bool Is_Array_2D_Kind(std::int32_t kind) {
+    return kind >= Kind_Integer_Array_2D && kind <= Kind_Real_Array_2D;
+}
+// The array kind whose elements have this simple kind.
+constexpr std::int32_t Array_Kind_Of(std::int32_t simple_kind, bool two_indexes) {
+    return simple_kind - Kind_Integer + (two_indexes ? Kind_Integer_Array_2D : Kind_Integer_Array);
+}
+
 struct Tableau_Variables {
     std::string Name;        // upper case; SUBNAME!NAME for locals and SUB parameters
     std::int32_t Kind = 0;   // 0 for an empty slot

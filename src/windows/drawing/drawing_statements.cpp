@@ -77,39 +77,51 @@ void Set_Brush_Style(Drawing_Surface& surface, Qt::BrushStyle style) {
 constexpr Range Any = Range::Any, Colour = Range::Colour_Part;
 
 constexpr Drawing_Statement Drawing_Statements[] = {
-    {8009, 2, {}, [](Drawing_Surface& s, const int* v) { Draw_Point(s, {v[0], v[1]}); }},
-    {7014, 4, {}, [](Drawing_Surface& s, const int* v) { Draw_Line(s, {v[0], v[1]}, {v[2], v[3]}); }},
-    {12001, 2, {}, [](Drawing_Surface& s, const int* v) { s.Pen_Position = {v[0], v[1]}; }},
-    {10001, 2, {}, [](Drawing_Surface& s, const int* v) { Draw_Line(s, s.Pen_Position, {v[0], v[1]}); }},
-    {9006, 3, {}, [](Drawing_Surface& s, const int* v) { Draw_Circle(s, {v[0], v[1]}, v[2]); }},
-    {12004, 4, {}, [](Drawing_Surface& s, const int* v) { Draw_Rectangle(s, {v[0], v[1]}, {v[2], v[3]}); }},
-    {12008, 3, {Colour, Colour, Colour},
+    {Code::K2D_POINT, 2, {}, [](Drawing_Surface& s, const int* v) { Draw_Point(s, {v[0], v[1]}); }},
+    {Code::K2D_LINE, 4, {},
+     [](Drawing_Surface& s, const int* v) { Draw_Line(s, {v[0], v[1]}, {v[2], v[3]}); }},
+    {Code::K2D_POLY_FROM, 2, {}, [](Drawing_Surface& s, const int* v) { s.Pen_Position = {v[0], v[1]}; }},
+    {Code::K2D_POLY_TO, 2, {},
+     [](Drawing_Surface& s, const int* v) { Draw_Line(s, s.Pen_Position, {v[0], v[1]}); }},
+    {Code::K2D_CIRCLE, 3, {}, [](Drawing_Surface& s, const int* v) { Draw_Circle(s, {v[0], v[1]}, v[2]); }},
+    {Code::K2D_RECTANGLE, 4, {},
+     [](Drawing_Surface& s, const int* v) { Draw_Rectangle(s, {v[0], v[1]}, {v[2], v[3]}); }},
+    {Code::K2D_PEN_COLOR, 3, {Colour, Colour, Colour},
      [](Drawing_Surface& s, const int* v) { s.Pen.setColor(QColor(v[0], v[1], v[2])); }},
-    {12005, 1, {Range::Pen_Width}, [](Drawing_Surface& s, const int* v) {
+    {Code::K2D_PEN_WIDTH, 1, {Range::Pen_Width}, [](Drawing_Surface& s, const int* v) {
          s.Pen.setWidth(v[0]);
          // Wide lines end and join round, as the platform's geometric pens do.
          s.Pen.setCapStyle(v[0] > 1 ? Qt::RoundCap : Qt::SquareCap);
          s.Pen.setJoinStyle(v[0] > 1 ? Qt::RoundJoin : Qt::MiterJoin);
      }},
-    {12028, 0, {}, [](Drawing_Surface& s, const int*) { Set_Pen_Style(s, Qt::SolidLine); }},
-    {11034, 0, {}, [](Drawing_Surface& s, const int*) { Set_Pen_Style(s, Qt::DashLine); }},
-    {10027, 0, {}, [](Drawing_Surface& s, const int*) { Set_Pen_Style(s, Qt::DotLine); }},
-    {15017, 0, {}, [](Drawing_Surface& s, const int*) { Set_Pen_Style(s, Qt::DashDotLine); }},
-    {19005, 0, {}, [](Drawing_Surface& s, const int*) { Set_Pen_Style(s, Qt::DashDotDotLine); }},
-    {13001, 3, {Colour, Colour, Colour},
+    {Code::K2D_PEN_SOLID, 0, {}, [](Drawing_Surface& s, const int*) { Set_Pen_Style(s, Qt::SolidLine); }},
+    {Code::K2D_PEN_DASH, 0, {}, [](Drawing_Surface& s, const int*) { Set_Pen_Style(s, Qt::DashLine); }},
+    {Code::K2D_PEN_DOT, 0, {}, [](Drawing_Surface& s, const int*) { Set_Pen_Style(s, Qt::DotLine); }},
+    {Code::K2D_PEN_DASH_DOT, 0, {},
+     [](Drawing_Surface& s, const int*) { Set_Pen_Style(s, Qt::DashDotLine); }},
+    {Code::K2D_PEN_DASH_DOT_DOT, 0, {},
+     [](Drawing_Surface& s, const int*) { Set_Pen_Style(s, Qt::DashDotDotLine); }},
+    {Code::K2D_FILL_COLOR, 3, {Colour, Colour, Colour},
      [](Drawing_Surface& s, const int* v) { s.Brush.setColor(QColor(v[0], v[1], v[2])); }},
-    {10032, 0, {}, [](Drawing_Surface& s, const int*) { Set_Brush_Style(s, Qt::SolidPattern); }},
+    {Code::K2D_FILL_ON, 0, {}, [](Drawing_Surface& s, const int*) { Set_Brush_Style(s, Qt::SolidPattern); }},
     // 2D_FILL_SOLID: the same as 2D_FILL_ON.
-    {13023, 0, {}, [](Drawing_Surface& s, const int*) { Set_Brush_Style(s, Qt::SolidPattern); }},
-    {11040, 0, {}, [](Drawing_Surface& s, const int*) { Set_Brush_Style(s, Qt::NoBrush); }},
-    {18005, 0, {}, [](Drawing_Surface& s, const int*) { Set_Brush_Style(s, Qt::HorPattern); }},
-    {16017, 0, {}, [](Drawing_Surface& s, const int*) { Set_Brush_Style(s, Qt::VerPattern); }},
-    {19004, 0, {}, [](Drawing_Surface& s, const int*) { Set_Brush_Style(s, Qt::BDiagPattern); }},
-    {21007, 0, {}, [](Drawing_Surface& s, const int*) { Set_Brush_Style(s, Qt::FDiagPattern); }},
-    {13025, 0, {}, [](Drawing_Surface& s, const int*) { Set_Brush_Style(s, Qt::CrossPattern); }},
-    {22003, 0, {}, [](Drawing_Surface& s, const int*) { Set_Brush_Style(s, Qt::DiagCrossPattern); }},
+    {Code::K2D_FILL_SOLID, 0, {},
+     [](Drawing_Surface& s, const int*) { Set_Brush_Style(s, Qt::SolidPattern); }},
+    {Code::K2D_FILL_OFF, 0, {}, [](Drawing_Surface& s, const int*) { Set_Brush_Style(s, Qt::NoBrush); }},
+    {Code::K2D_FILL_HORIZONTAL, 0, {},
+     [](Drawing_Surface& s, const int*) { Set_Brush_Style(s, Qt::HorPattern); }},
+    {Code::K2D_FILL_VERTICAL, 0, {},
+     [](Drawing_Surface& s, const int*) { Set_Brush_Style(s, Qt::VerPattern); }},
+    {Code::K2D_FILL_DIAGONAL_UP, 0, {},
+     [](Drawing_Surface& s, const int*) { Set_Brush_Style(s, Qt::BDiagPattern); }},
+    {Code::K2D_FILL_DIAGONAL_DOWN, 0, {},
+     [](Drawing_Surface& s, const int*) { Set_Brush_Style(s, Qt::FDiagPattern); }},
+    {Code::K2D_FILL_CROSS, 0, {},
+     [](Drawing_Surface& s, const int*) { Set_Brush_Style(s, Qt::CrossPattern); }},
+    {Code::K2D_FILL_DIAGONAL_CROSS, 0, {},
+     [](Drawing_Surface& s, const int*) { Set_Brush_Style(s, Qt::DiagCrossPattern); }},
     // 2D_FLOOD: the brush takes the colour and keeps it; events run afterwards.
-    {8028, 5, {Any, Any, Colour, Colour, Colour}, [](Drawing_Surface& s, const int* v) {
+    {Code::K2D_FLOOD, 5, {Any, Any, Colour, Colour, Colour}, [](Drawing_Surface& s, const int* v) {
          s.Brush.setColor(QColor(v[2], v[3], v[4]));
          Flood_Fill(s, {v[0], v[1]});
      }, true},
@@ -134,8 +146,8 @@ void Statement_Cls(Run_State& run) {
 
 template <std::size_t... I> constexpr auto Bind_All(std::index_sequence<I...>) {
     return std::array<Handler_Binding, sizeof...(I) + 2>{
-        Handler_Binding{Drawing_Statements[I].Code, Statement_Drawing<I>}..., Handler_Binding{3009, Statement_Cls},
-        Handler_Binding{8004, Statement_Cls}};
+        Handler_Binding{Drawing_Statements[I].Code, Statement_Drawing<I>}...,
+        Handler_Binding{Code::CLS, Statement_Cls}, Handler_Binding{Code::K2D_CLEAR, Statement_Cls}};
 }
 
 constexpr auto Bindings = Bind_All(std::make_index_sequence<std::size(Drawing_Statements)>());

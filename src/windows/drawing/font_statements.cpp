@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "core/run/run_state.h"
+#include "core/statements/statement_codes.h"
 #include "platform/shared/qstring_cp1252.h"
 #include "windows/shell/form_window.h"
 #include "windows/objects/property_statements.h"
@@ -50,10 +51,10 @@ struct Font_Style_Statement {
 };
 
 constexpr Font_Style_Statement Font_Style_Statements[] = {
-    {9019, Style::Bold, true},       {13007, Style::Bold, false},      // FONT_BOLD, FONT_BOLD_OFF
-    {11013, Style::Italic, true},    {15003, Style::Italic, false},    // FONT_ITALIC, FONT_ITALIC_OFF
-    {14009, Style::Underline, true}, {18001, Style::Underline, false}, // FONT_UNDERLINE, FONT_UNDERLINE_OFF
-    {11017, Style::Strike, true},    {15007, Style::Strike, false},    // FONT_STRIKE, FONT_STRIKE_OFF
+    {Code::FONT_BOLD, Style::Bold, true},           {Code::FONT_BOLD_OFF, Style::Bold, false},
+    {Code::FONT_ITALIC, Style::Italic, true},       {Code::FONT_ITALIC_OFF, Style::Italic, false},
+    {Code::FONT_UNDERLINE, Style::Underline, true}, {Code::FONT_UNDERLINE_OFF, Style::Underline, false},
+    {Code::FONT_STRIKE, Style::Strike, true},       {Code::FONT_STRIKE_OFF, Style::Strike, false},
 };
 
 void Set_Style(QFont& font, Style style, bool on) {

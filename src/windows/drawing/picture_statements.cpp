@@ -130,11 +130,11 @@ template <Pixel_Process Process> void Statement_Process_Picture(Run_State& run) 
 }
 
 constexpr Handler_Binding Bindings[] = {
-    {13022, Statement_2D_Image_Copy},
-    {14030, Statement_2D_Image_Paste},
-    {5019, Statement_Process_Picture<Pixel_Process::Gamma>},
-    {10020, Statement_Process_Picture<Pixel_Process::Brightness>},
-    {8023, Statement_Process_Picture<Pixel_Process::Contrast>},
+    {Code::K2D_IMAGE_COPY, Statement_2D_Image_Copy},
+    {Code::K2D_IMAGE_PASTE, Statement_2D_Image_Paste},
+    {Code::GAMMA, Statement_Process_Picture<Pixel_Process::Gamma>},
+    {Code::BRIGHTNESS, Statement_Process_Picture<Pixel_Process::Brightness>},
+    {Code::CONTRAST, Statement_Process_Picture<Pixel_Process::Contrast>},
 };
 
 } // namespace

@@ -41,23 +41,23 @@ struct Event_Statement {
 };
 
 constexpr Event_Statement Event_Statements[] = {
-    {8002, Click_Kinds, true, &Object_Record::Click_Label, true, 0},                     // ON_CLICK
-    {9029, Click_Kinds, true, &Object_Record::Click_Label, false, 0},                    // OFF_CLICK
-    {15020, Double_Click_Kinds, true, &Object_Record::Double_Click_Label, true, 0},      // ON_DOUBLE_CLICK
-    {16024, Click_Kinds, true, &Object_Record::Double_Click_Label, false, 0},            // OFF_DOUBLE_CLICK
-    {9001, Change_Kinds, false, &Object_Record::Change_Label, true, Event_Bit::Change},  // ON_CHANGE
-    {10022, Off_Change_Kinds, true, &Object_Record::Change_Label, false, 0},             // OFF_CHANGE
-    {11030, Key_Kinds, true, &Object_Record::Key_Down_Label, true, Event_Bit::Key_Down}, // ON_KEY_DOWN
-    {12025, Key_Kinds, true, &Object_Record::Key_Down_Label, false, 0},                  // OFF_KEY_DOWN
-    {9028, Key_Kinds, true, &Object_Record::Key_Up_Label, true, Event_Bit::Key_Up},      // ON_KEY_UP
-    {10023, Key_Kinds, true, &Object_Record::Key_Up_Label, false, 0},                    // OFF_KEY_UP
-    {11039, Form_Kinds, true, &Object_Record::Activate_Label, true, 0},                  // ON_ACTIVATE
-    {12035, Form_Kinds, true, &Object_Record::Activate_Label, false, 0},                 // OFF_ACTIVATE
-    {7030, Form_Kinds, true, &Object_Record::Show_Label, true, 0},                       // ON_SHOW
-    {8039, Form_Kinds, true, &Object_Record::Show_Label, false, 0},                      // OFF_SHOW
-    {8029, Form_Kinds, true, &Object_Record::Close_Label, true, 0},                      // ON_CLOSE
-    {9037, Form_Kinds, true, &Object_Record::Close_Label, false, 0},                     // OFF_CLOSE
-    {8021, Timer_Kinds, false, &Object_Record::Timer_Label, true, 0},                    // ON_TIMER
+    {Code::ON_CLICK, Click_Kinds, true, &Object_Record::Click_Label, true, 0},
+    {Code::OFF_CLICK, Click_Kinds, true, &Object_Record::Click_Label, false, 0},
+    {Code::ON_DOUBLE_CLICK, Double_Click_Kinds, true, &Object_Record::Double_Click_Label, true, 0},
+    {Code::OFF_DOUBLE_CLICK, Click_Kinds, true, &Object_Record::Double_Click_Label, false, 0},
+    {Code::ON_CHANGE, Change_Kinds, false, &Object_Record::Change_Label, true, Event_Bit::Change},
+    {Code::OFF_CHANGE, Off_Change_Kinds, true, &Object_Record::Change_Label, false, 0},
+    {Code::ON_KEY_DOWN, Key_Kinds, true, &Object_Record::Key_Down_Label, true, Event_Bit::Key_Down},
+    {Code::OFF_KEY_DOWN, Key_Kinds, true, &Object_Record::Key_Down_Label, false, 0},
+    {Code::ON_KEY_UP, Key_Kinds, true, &Object_Record::Key_Up_Label, true, Event_Bit::Key_Up},
+    {Code::OFF_KEY_UP, Key_Kinds, true, &Object_Record::Key_Up_Label, false, 0},
+    {Code::ON_ACTIVATE, Form_Kinds, true, &Object_Record::Activate_Label, true, 0},
+    {Code::OFF_ACTIVATE, Form_Kinds, true, &Object_Record::Activate_Label, false, 0},
+    {Code::ON_SHOW, Form_Kinds, true, &Object_Record::Show_Label, true, 0},
+    {Code::OFF_SHOW, Form_Kinds, true, &Object_Record::Show_Label, false, 0},
+    {Code::ON_CLOSE, Form_Kinds, true, &Object_Record::Close_Label, true, 0},
+    {Code::OFF_CLOSE, Form_Kinds, true, &Object_Record::Close_Label, false, 0},
+    {Code::ON_TIMER, Timer_Kinds, false, &Object_Record::Timer_Label, true, 0},
 };
 
 const Event_Statement& Statement_Row(int code) {
@@ -154,12 +154,28 @@ void Statement_Timer_Off_All(Run_State& run) {
 }
 
 constexpr Handler_Binding Bindings[] = {
-    {8002, Statement_On_Off},  {9029, Statement_On_Off},  {15020, Statement_On_Off}, {16024, Statement_On_Off},
-    {9001, Statement_On_Off},  {10022, Statement_On_Off}, {11030, Statement_On_Off}, {12025, Statement_On_Off},
-    {9028, Statement_On_Off},  {10023, Statement_On_Off}, {11039, Statement_On_Off}, {12035, Statement_On_Off},
-    {7030, Statement_On_Off},  {8039, Statement_On_Off},  {8029, Statement_On_Off},  {9037, Statement_On_Off},
-    {8021, Statement_On_Off},  {13031, Statement_Trigger_Click}, {8025, Statement_Timer_On},
-    {9032, Statement_Timer_Off}, {14026, Statement_Timer_Interval}, {13026, Statement_Timer_Off_All},
+    {Code::ON_CLICK, Statement_On_Off},
+    {Code::OFF_CLICK, Statement_On_Off},
+    {Code::ON_DOUBLE_CLICK, Statement_On_Off},
+    {Code::OFF_DOUBLE_CLICK, Statement_On_Off},
+    {Code::ON_CHANGE, Statement_On_Off},
+    {Code::OFF_CHANGE, Statement_On_Off},
+    {Code::ON_KEY_DOWN, Statement_On_Off},
+    {Code::OFF_KEY_DOWN, Statement_On_Off},
+    {Code::ON_KEY_UP, Statement_On_Off},
+    {Code::OFF_KEY_UP, Statement_On_Off},
+    {Code::ON_ACTIVATE, Statement_On_Off},
+    {Code::OFF_ACTIVATE, Statement_On_Off},
+    {Code::ON_SHOW, Statement_On_Off},
+    {Code::OFF_SHOW, Statement_On_Off},
+    {Code::ON_CLOSE, Statement_On_Off},
+    {Code::OFF_CLOSE, Statement_On_Off},
+    {Code::ON_TIMER, Statement_On_Off},
+    {Code::TRIGGER_CLICK, Statement_Trigger_Click},
+    {Code::TIMER_ON, Statement_Timer_On},
+    {Code::TIMER_OFF, Statement_Timer_Off},
+    {Code::TIMER_INTERVAL, Statement_Timer_Interval},
+    {Code::TIMER_OFF_ALL, Statement_Timer_Off_All},
 };
 
 } // namespace

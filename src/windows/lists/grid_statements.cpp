@@ -229,27 +229,27 @@ void Statement_Grid_Load(Run_State& run) {
 }
 
 constexpr Handler_Binding Bindings[] = {
-    {8026, Statement_Grid_Row},                               // GRID_ROW
-    {11032, Statement_Grid_Column},                           // GRID_COLUMN
-    {14027, Statement_Grid_Row_Fixed},                        // GRID_ROW_FIXED
-    {17013, Statement_Grid_Column_Fixed},                     // GRID_COLUMN_FIXED
-    {15016, Statement_Grid_Row_Height},                       // GRID_ROW_HEIGHT
-    {17012, Statement_Grid_Column_Width},                     // GRID_COLUMN_WIDTH
-    {19006, Statement_Grid_One_Row_Height},                   // GRID_ONE_ROW_HEIGHT
-    {21008, Statement_Grid_One_Column_Width},                 // GRID_ONE_COLUMN_WIDTH
-    {18006, Statement_Grid_Sizing<Set_Row_Sizing, true>},     // GRID_ROW_SIZING_ON
-    {19007, Statement_Grid_Sizing<Set_Row_Sizing, false>},    // GRID_ROW_SIZING_OFF
-    {21009, Statement_Grid_Sizing<Set_Column_Sizing, true>},  // GRID_COLUMN_SIZING_ON
-    {22004, Statement_Grid_Sizing<Set_Column_Sizing, false>}, // GRID_COLUMN_SIZING_OFF
-    {16016, Statement_Grid_Fixed_Color},                      // GRID_FIXED_COLOR
-    {10024, Statement_Grid_Write},                            // GRID_WRITE
-    {10029, Statement_Grid_Clear},                            // GRID_CLEAR
-    {15021, Statement_Grid_Row_Delete},                       // GRID_ROW_DELETE
-    {15022, Statement_Grid_Row_Insert},                       // GRID_ROW_INSERT
-    {18008, Statement_Grid_Column_Delete},                    // GRID_COLUMN_DELETE
-    {18009, Statement_Grid_Column_Insert},                    // GRID_COLUMN_INSERT
-    {9044, Statement_Grid_Save},                              // GRID_SAVE
-    {9043, Statement_Grid_Load},                              // GRID_LOAD
+    {Code::GRID_ROW, Statement_Grid_Row},
+    {Code::GRID_COLUMN, Statement_Grid_Column},
+    {Code::GRID_ROW_FIXED, Statement_Grid_Row_Fixed},
+    {Code::GRID_COLUMN_FIXED, Statement_Grid_Column_Fixed},
+    {Code::GRID_ROW_HEIGHT, Statement_Grid_Row_Height},
+    {Code::GRID_COLUMN_WIDTH, Statement_Grid_Column_Width},
+    {Code::GRID_ONE_ROW_HEIGHT, Statement_Grid_One_Row_Height},
+    {Code::GRID_ONE_COLUMN_WIDTH, Statement_Grid_One_Column_Width},
+    {Code::GRID_ROW_SIZING_ON, Statement_Grid_Sizing<Set_Row_Sizing, true>},
+    {Code::GRID_ROW_SIZING_OFF, Statement_Grid_Sizing<Set_Row_Sizing, false>},
+    {Code::GRID_COLUMN_SIZING_ON, Statement_Grid_Sizing<Set_Column_Sizing, true>},
+    {Code::GRID_COLUMN_SIZING_OFF, Statement_Grid_Sizing<Set_Column_Sizing, false>},
+    {Code::GRID_FIXED_COLOR, Statement_Grid_Fixed_Color},
+    {Code::GRID_WRITE, Statement_Grid_Write},
+    {Code::GRID_CLEAR, Statement_Grid_Clear},
+    {Code::GRID_ROW_DELETE, Statement_Grid_Row_Delete},
+    {Code::GRID_ROW_INSERT, Statement_Grid_Row_Insert},
+    {Code::GRID_COLUMN_DELETE, Statement_Grid_Column_Delete},
+    {Code::GRID_COLUMN_INSERT, Statement_Grid_Column_Insert},
+    {Code::GRID_SAVE, Statement_Grid_Save},
+    {Code::GRID_LOAD, Statement_Grid_Load},
 };
 
 } // namespace

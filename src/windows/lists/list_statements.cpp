@@ -117,15 +117,15 @@ void Statement_Font_Names_Add(Run_State& run) {
 }
 
 constexpr Handler_Binding Bindings[] = {
-    {5011, Statement_Clear},            // CLEAR
-    {8006, Statement_Item_Add},         // ITEM_ADD
-    {11008, Statement_Item_Insert},     // ITEM_INSERT
-    {11002, Statement_Item_Delete},     // ITEM_DELETE
-    {4011, Statement_Sort},             // SORT
-    {7018, Statement_Sort_On},          // SORT_ON
-    {8016, Statement_Sort_Off},         // SORT_OFF
-    {15008, Statement_Font_Names_Load}, // FONT_NAMES_LOAD
-    {14010, Statement_Font_Names_Add},  // FONT_NAMES_ADD
+    {Code::CLEAR, Statement_Clear},
+    {Code::ITEM_ADD, Statement_Item_Add},
+    {Code::ITEM_INSERT, Statement_Item_Insert},
+    {Code::ITEM_DELETE, Statement_Item_Delete},
+    {Code::SORT, Statement_Sort},
+    {Code::SORT_ON, Statement_Sort_On},
+    {Code::SORT_OFF, Statement_Sort_Off},
+    {Code::FONT_NAMES_LOAD, Statement_Font_Names_Load},
+    {Code::FONT_NAMES_ADD, Statement_Font_Names_Add},
 };
 
 } // namespace

@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "core/run/run_state.h"
+#include "core/statements/statement_codes.h"
 #include "windows/objects/window_state.h"
 #include "windows/objects/property_statements.h"
 
@@ -81,10 +82,10 @@ struct Scroll_Bar_Statement {
 };
 
 constexpr Scroll_Bar_Statement Scroll_Bar_Statements[] = {
-    {8017, true, true},   // BAR_BOTH
-    {8018, false, false}, // BAR_NONE
-    {12017, true, false}, // BAR_VERTICAL
-    {14019, false, true}, // BAR_HORIZONTAL
+    {Code::BAR_BOTH, true, true},
+    {Code::BAR_NONE, false, false},
+    {Code::BAR_VERTICAL, true, false},
+    {Code::BAR_HORIZONTAL, false, true},
 };
 
 } // namespace

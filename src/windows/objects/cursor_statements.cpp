@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "core/run/run_state.h"
+#include "core/statements/statement_codes.h"
 #include "windows/objects/window_state.h"
 #include "windows/objects/property_statements.h"
 
@@ -20,15 +21,15 @@ struct Cursor_Statement {
 };
 
 constexpr Cursor_Statement Cursor_Statements[] = {
-    {12011, Qt::ArrowCursor},        // CURSOR_ARROW
-    {11031, Qt::IBeamCursor},        // CURSOR_BEAM
-    {12010, Qt::CrossCursor},        // CURSOR_CROSS
-    {11012, Qt::WhatsThisCursor},    // CURSOR_HELP
-    {16013, Qt::WaitCursor},         // CURSOR_HOURGLASS
-    {16014, Qt::ForbiddenCursor},    // CURSOR_NOPARKING
-    {12023, Qt::PointingHandCursor}, // CURSOR_POINT
-    {11011, Qt::BlankCursor},        // CURSOR_HIDE
-    {14007, Default_Shape},          // CURSOR_DEFAULT
+    {Code::CURSOR_ARROW, Qt::ArrowCursor},
+    {Code::CURSOR_BEAM, Qt::IBeamCursor},
+    {Code::CURSOR_CROSS, Qt::CrossCursor},
+    {Code::CURSOR_HELP, Qt::WhatsThisCursor},
+    {Code::CURSOR_HOURGLASS, Qt::WaitCursor},
+    {Code::CURSOR_NOPARKING, Qt::ForbiddenCursor},
+    {Code::CURSOR_POINT, Qt::PointingHandCursor},
+    {Code::CURSOR_HIDE, Qt::BlankCursor},
+    {Code::CURSOR_DEFAULT, Default_Shape},
 };
 
 // The parts of a control that show a cursor of their own: the control and

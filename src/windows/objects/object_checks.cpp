@@ -34,6 +34,6 @@ bool Defined_Object_Argument(Run_State& run, std::string_view text, int& n) {
     return Object_Number_Value(run, text, value) && Defined_Object_Number(run, value, n);
 }
 
-int Kind_Of(Run_State& run, int n) { return n == 0 ? 0 : Record_Of(run, n).Kind; }
+int Kind_Of(Run_State& run, int n) { return n == 0 ? Kind::Form0 : Record_Of(run, n).Kind; }
 
 } // namespace kestrilon

@@ -191,8 +191,8 @@ void Reset_Object_Table(Run_State& run) {
     objects.Max_Object_Number = Initial_Object_Capacity;
     objects.Object_Table[0].Number = 0; // FORM0, always defined
     objects.Target_Command = objects.Target_2D = objects.Target_Print = objects.Input_Source = 0;
-    objects.Target_Print_Kind = 7;
-    objects.Input_Source_Kind = 0;
+    objects.Target_Print_Kind = Kind::Form;
+    objects.Input_Source_Kind = Kind::Form0;
     // FORM0 keeps its parts in the map: they live as long as the process.
     for (auto it = objects.Number_Of_Part.begin(); it != objects.Number_Of_Part.end();)
         it = it->second == 0 ? std::next(it) : objects.Number_Of_Part.erase(it);

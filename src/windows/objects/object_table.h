@@ -51,7 +51,7 @@ struct Object_State {
     std::unordered_map<const QObject*, int> Number_Of_Part;
 
     int Target_Command = 0, Target_2D = 0, Target_Print = 0, Input_Source = 0;
-    int Target_Print_Kind = 7, Input_Source_Kind = 0;
+    int Target_Print_Kind = Kind::Form, Input_Source_Kind = Kind::Form0;
     std::int32_t Next_Handle = 0x00010000;
 
     // FORM0 when the run has no main window (tests, tools): a hidden window.

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "core/run/run_state.h"
+#include "core/statements/statement_codes.h"
 #include "windows/objects/window_state.h"
 #include "windows/shell/form_window.h"
 #include "windows/objects/full_space.h"
@@ -54,9 +55,9 @@ struct Window_State_Statement {
 };
 
 constexpr Window_State_Statement Window_State_Statements[] = {
-    {8032, Qt::WindowMinimized}, // MINIMIZE
-    {8033, Qt::WindowMaximized}, // MAXIMIZE
-    {6017, Qt::WindowNoState},   // NORMAL
+    {Code::MINIMIZE, Qt::WindowMinimized},
+    {Code::MAXIMIZE, Qt::WindowMaximized},
+    {Code::NORMAL, Qt::WindowNoState},
 };
 
 struct Border_Statement {
@@ -65,9 +66,9 @@ struct Border_Statement {
 };
 
 constexpr Border_Statement Border_Statements[] = {
-    {11010, Qt::Window | Qt::FramelessWindowHint}, // BORDER_HIDE
-    {12006, Qt::Tool},                             // BORDER_SMALL: tool window, small caption
-    {13002, Qt::Window},                           // BORDER_NORMAL
+    {Code::BORDER_HIDE, Qt::Window | Qt::FramelessWindowHint},
+    {Code::BORDER_SMALL, Qt::Tool}, // a tool window: small caption
+    {Code::BORDER_NORMAL, Qt::Window},
 };
 
 template <typename Row, std::size_t Count> const Row* Row_Of(const Row (&rows)[Count], int code) {

@@ -5,15 +5,15 @@ namespace kestrilon {
 namespace {
 
 constexpr Handler_Binding Bindings[] = {
-    {8014, Statement_3D_Chain},
-    {14011, Statement_3D_Chain_Break},
-    {15012, Statement_3D_Point_Object},
-    {12032, Statement_Point_Object},
-    {21005, Statement_3D_Collision_As_Point},
-    {22002, Statement_3D_Collision_As_Sphere},
-    {25001, Statement_3D_Collision_As_Ellipsoid},
-    {20005, Statement_3D_Collision_As_Cube},
-    {21006, Statement_3D_Collision_As_Faces},
+    {Code::K3D_CHAIN, Statement_3D_Chain},
+    {Code::K3D_CHAIN_BREAK, Statement_3D_Chain_Break},
+    {Code::K3D_POINT_OBJECT, Statement_3D_Point_Object},
+    {Code::POINT_OBJECT, Statement_Point_Object},
+    {Code::K3D_COLLISION_AS_POINT, Statement_3D_Collision_As_Point},
+    {Code::K3D_COLLISION_AS_SPHERE, Statement_3D_Collision_As_Sphere},
+    {Code::K3D_COLLISION_AS_ELLIPSOID, Statement_3D_Collision_As_Ellipsoid},
+    {Code::K3D_COLLISION_AS_CUBE, Statement_3D_Collision_As_Cube},
+    {Code::K3D_COLLISION_AS_FACES, Statement_3D_Collision_As_Faces},
 };
 
 } // namespace

@@ -7,12 +7,18 @@ namespace kestrilon {
 namespace {
 
 constexpr Handler_Binding Bindings[] = {
-    {15004, Statement_3D_Load_Texture},        {19002, Statement_3D_Load_Texture_Top},
-    {22001, Statement_3D_Load_Texture_Bottom}, {20003, Statement_3D_Load_Texture_Left},
-    {21003, Statement_3D_Load_Texture_Right},  {21002, Statement_3D_Load_Texture_Front},
-    {20002, Statement_3D_Load_Texture_Back},   {16020, Statement_3D_Image_Texture},
-    {14004, Statement_3D_Load_Object},         {17001, Statement_3D_Animation_Loop},
-    {17003, Statement_3D_Animation_Play},      {17002, Statement_3D_Animation_Stop},
+    {Code::K3D_LOAD_TEXTURE, Statement_3D_Load_Texture},
+    {Code::K3D_LOAD_TEXTURE_TOP, Statement_3D_Load_Texture_Top},
+    {Code::K3D_LOAD_TEXTURE_BOTTOM, Statement_3D_Load_Texture_Bottom},
+    {Code::K3D_LOAD_TEXTURE_LEFT, Statement_3D_Load_Texture_Left},
+    {Code::K3D_LOAD_TEXTURE_RIGHT, Statement_3D_Load_Texture_Right},
+    {Code::K3D_LOAD_TEXTURE_FRONT, Statement_3D_Load_Texture_Front},
+    {Code::K3D_LOAD_TEXTURE_BACK, Statement_3D_Load_Texture_Back},
+    {Code::K3D_IMAGE_TEXTURE, Statement_3D_Image_Texture},
+    {Code::K3D_LOAD_OBJECT, Statement_3D_Load_Object},
+    {Code::K3D_ANIMATION_LOOP, Statement_3D_Animation_Loop},
+    {Code::K3D_ANIMATION_PLAY, Statement_3D_Animation_Play},
+    {Code::K3D_ANIMATION_STOP, Statement_3D_Animation_Stop},
 };
 
 } // namespace

@@ -95,10 +95,10 @@ void Statement_Clipboard_String_Copy(Run_State& run) {
 }
 
 constexpr Handler_Binding Bindings[] = {
-    {14021, Statement_Clipboard_Copy},
-    {13014, Statement_Clipboard_Cut},
-    {15013, Statement_Clipboard_Paste},
-    {21004, Statement_Clipboard_String_Copy},
+    {Code::CLIPBOARD_COPY, Statement_Clipboard_Copy},
+    {Code::CLIPBOARD_CUT, Statement_Clipboard_Cut},
+    {Code::CLIPBOARD_PASTE, Statement_Clipboard_Paste},
+    {Code::CLIPBOARD_STRING_COPY, Statement_Clipboard_String_Copy},
 };
 
 } // namespace

@@ -214,9 +214,9 @@ void Statement_File_Save(Run_State& run) {
 }
 
 constexpr Handler_Binding Bindings[] = {
-    {9010, Statement_File_Load},
-    {9011, Statement_File_Save},
-    {8007, Statement_File_Add},
+    {Code::FILE_LOAD, Statement_File_Load},
+    {Code::FILE_SAVE, Statement_File_Save},
+    {Code::FILE_ADD, Statement_File_Add},
 };
 
 } // namespace

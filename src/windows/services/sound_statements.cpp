@@ -43,13 +43,13 @@ void Statement_Play_Wait(Run_State& run) {
 }
 
 constexpr Handler_Binding Bindings[] = {
-    {4006, Statement_Beep<Beep_Kind::Default>},
-    {10028, Statement_Beep<Beep_Kind::Error>},
-    {13027, Statement_Beep<Beep_Kind::Question>},
-    {16022, Statement_Beep<Beep_Kind::Exclamation>},
-    {16021, Statement_Beep<Beep_Kind::Information>},
-    {4018, Statement_Play},
-    {9027, Statement_Play_Wait},
+    {Code::BEEP, Statement_Beep<Beep_Kind::Default>},
+    {Code::BEEP_ERROR, Statement_Beep<Beep_Kind::Error>},
+    {Code::BEEP_QUESTION, Statement_Beep<Beep_Kind::Question>},
+    {Code::BEEP_EXCLAMATION, Statement_Beep<Beep_Kind::Exclamation>},
+    {Code::BEEP_INFORMATION, Statement_Beep<Beep_Kind::Information>},
+    {Code::PLAY, Statement_Play},
+    {Code::PLAY_WAIT, Statement_Play_Wait},
 };
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "core/run/errors.h"
 #include "windows/shell/event_player.h"
 #include "core/program/program_loader.h"
+#include "core/system/editor_channel.h"
 #include "core/run/run_program.h"
 #include "core/start/run_start.h"
 #include "windows/shell/program_receiver.h"
@@ -56,7 +57,7 @@ void TForm1::Start_Up(const Launch_Options& options) {
 
 void TForm1::Accept_Editor_Program(quint32 data_kind, const QByteArray& bytes) {
     Run_State& run = Run_State_;
-    if (run.Program_Running || data_kind != 40) return;
+    if (run.Program_Running || data_kind != Editor_Program_Kind) return;
     setGeometry(0, 0, 320, 240);
     show();
     run.Program_Running = true;

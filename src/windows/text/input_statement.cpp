@@ -158,16 +158,16 @@ template <bool Print_State::*Option, bool Value> void Statement_Input_Option(Run
 }
 
 constexpr Handler_Binding Bindings[] = {
-    {5014, Statement_Input},
-    {12014, Statement_Locate<&Print_State::Print_X, &Print_State::Print_Y>},
-    {14017, Statement_Locate<&Print_State::Print_X>},
-    {14018, Statement_Locate<&Print_State::Print_Y>},
-    {13016, Statement_Input_Option<&Print_State::Input_Mark, true>},
-    {14022, Statement_Input_Option<&Print_State::Input_Mark, false>},
-    {13017, Statement_Input_Option<&Print_State::Input_Redo, true>},
-    {14023, Statement_Input_Option<&Print_State::Input_Redo, false>},
-    {16011, Statement_Input_Option<&Print_State::Input_Visible, true>},
-    {17010, Statement_Input_Option<&Print_State::Input_Visible, false>},
+    {Code::INPUT, Statement_Input},
+    {Code::PRINT_LOCATE, Statement_Locate<&Print_State::Print_X, &Print_State::Print_Y>},
+    {Code::PRINT_X_LOCATE, Statement_Locate<&Print_State::Print_X>},
+    {Code::PRINT_Y_LOCATE, Statement_Locate<&Print_State::Print_Y>},
+    {Code::INPUT_MARK_ON, Statement_Input_Option<&Print_State::Input_Mark, true>},
+    {Code::INPUT_MARK_OFF, Statement_Input_Option<&Print_State::Input_Mark, false>},
+    {Code::INPUT_REDO_ON, Statement_Input_Option<&Print_State::Input_Redo, true>},
+    {Code::INPUT_REDO_OFF, Statement_Input_Option<&Print_State::Input_Redo, false>},
+    {Code::INPUT_VISIBLE_ON, Statement_Input_Option<&Print_State::Input_Visible, true>},
+    {Code::INPUT_VISIBLE_OFF, Statement_Input_Option<&Print_State::Input_Visible, false>},
 };
 
 } // namespace
