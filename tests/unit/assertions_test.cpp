@@ -3,7 +3,9 @@
 // condition is not even evaluated.
 #include <gtest/gtest.h>
 
+#include "core/program/label_table.h"
 #include "core/run/assertions.h"
+#include "core/run/run_state.h"
 
 namespace kestrilon {
 namespace {
@@ -23,6 +25,23 @@ TEST_F(Internal_Checks, AFailedCheckAbortsWithItsConditionReasonAndPlace) {
     EXPECT_DEATH(KESTRILON_ASSERT(two + 1 == 4, "three is not four"),
                  "^kestrilon: internal check failed: two \\+ 1 == 4 \\(three is not four\\) at "
                  "[^ ]*assertions_test\\.cpp:[0-9]+\n");
+}
+
+// The core library is built with the checks too: a label index that names a
+// slot past the table's count is caught where labels are looked up.
+TEST_F(Internal_Checks, TheCoresChecksRunInThisBuild) {
+    EXPECT_DEATH(
+        {
+            Silent_Host host;
+            Run_State run;
+            run.Host = &host;
+            Reset_Labels(run);
+            run.Labels.First_Slot.emplace("LOST", 7);
+            int index = 0;
+            Is_Label(run, "LOST", index);
+        },
+        "internal check failed: .*\\(the label index gives a slot in 1 \\.\\. Label_Count - 1\\) at "
+        "[^ ]*label_table\\.cpp:[0-9]+");
 }
 
 // Not skipped: the build without checks must not run their conditions.
