@@ -5,6 +5,7 @@
 
 #include <array>
 
+#include "case_names.h"
 #include "windows/objects/window_state.h"
 #include "program_runner.h"
 #include <QEvent>
@@ -135,7 +136,8 @@ INSTANTIATE_TEST_SUITE_P(
                    "|2/(29) Not correct arithmetic expression : Not successful function for this kind of OBJECT"},
         Error_Case{{"BUTTON 2", "PRINT TEXT_WIDTH(\"A\", 2)"},
                    "|2/(29) Not correct arithmetic expression : Not successful function for this kind of OBJECT"},
-        Error_Case{{"2D_LINE 0, 0, 1E20, 0"}, "|1/"}));
+        Error_Case{{"2D_LINE 0, 0, 1E20, 0"}, "|1/"}),
+    Name_From_Program{});
 
 class Canvas_Functions : public ::testing::TestWithParam<Error_Case> {};
 
@@ -154,7 +156,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Error_Case{{"LIST 1", "PRINT TEXT_WIDTH(\"\", 1)"}, "0\n"},
                       Error_Case{{"EDIT 1", "PRINT TEXT_WIDTH(\"A\", 1)"}, "|2/(29)"},
                       Error_Case{{"PRINT COLOR_PIXEL_GREEN(0, 5, 5)"}, "240\n"}, // the button face of FORM0
-                      Error_Case{{"PRINT COLOR_PIXEL_GREEN(0, 99999, 5)"}, "255\n"}));
+                      Error_Case{{"PRINT COLOR_PIXEL_GREEN(0, 99999, 5)"}, "255\n"}),
+    Name_From_Program{});
 
 TEST(Picture_Processing, GammaTableHasItsKnownValues) {
     const auto& t = Gamma_Table();

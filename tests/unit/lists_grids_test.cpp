@@ -12,6 +12,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "case_names.h"
 #include "windows/objects/window_state.h"
 #include "program_runner.h"
 #include "core/statements/execute_statement.h"
@@ -88,7 +89,8 @@ INSTANTIATE_TEST_SUITE_P(
             "|2/(29) Not correct arithmetic expression : Not successful function for this kind of OBJECT"},
         Program_Case{
             {"PRINT COUNT(0)"},
-            "|1/(29) Not correct arithmetic expression : Not successful function for this kind of OBJECT"}));
+            "|1/(29) Not correct arithmetic expression : Not successful function for this kind of OBJECT"}),
+    Name_From_Program{});
 
 // Prints the cells of rows 1 .. 5, columns 1 .. 2 of grid 1.
 const std::string Print_Grid =
@@ -132,7 +134,8 @@ INSTANTIATE_TEST_SUITE_P(
         Program_Case{{"GRID 1", "GRID_ROW 1, 1", "GRID_ROW 1, 5000", "GRID_COLUMN 1, 5000"},
                      "|4/Out of memory"},
         Program_Case{{"DIM R%", "GRID 1", "R% = 0 - 1", "PRINT GRID_READ$(1, R%, 1)"},
-                     "|4/(52) Not correct string expression : Function call with negative value"}));
+                     "|4/(52) Not correct string expression : Function call with negative value"}),
+    Name_From_Program{});
 
 QTableWidget* Table_Of(Program_Runner& runner, int n) {
     Object_Component* component = Component_Of(runner.Run, n);

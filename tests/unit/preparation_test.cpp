@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "case_names.h"
 #include "core/program/preparation.h"
 #include "core/run/run_state.h"
 
@@ -83,7 +84,10 @@ const Preparation_Case Cases[] = {
     {"no lines", {}, {}, {}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Lines, Preparation_Cases, testing::ValuesIn(Cases));
+INSTANTIATE_TEST_SUITE_P(Lines, Preparation_Cases, testing::ValuesIn(Cases),
+                         [](const testing::TestParamInfo<Preparation_Case>& test) {
+                             return Test_Name_From_Title(test.param.Title);
+                         });
 
 TEST(Split_Statement, ColonFollowedByBlanksSplitsWithBlankRest) {
     std::string statement = "A=1:  ";

@@ -8,6 +8,7 @@
 #include <QPlainTextEdit>
 #include <cstdio>
 
+#include "case_names.h"
 #include "windows/objects/window_state.h"
 #include "core/statements/statement_codes.h"
 #include "program_runner.h"
@@ -58,7 +59,8 @@ INSTANTIATE_TEST_SUITE_P(
                       // A list ending with a comma keeps the line open, as with a semicolon.
                       Print_Case{{"PRINT \"A\",", "PRINT 1.50,", "PRINT"}, "A1.50\n"},
                       Print_Case{{"PRINT \"A\"; 1 +"}, "|1/(29) Not correct arithmetic expression : "},
-                      Print_Case{{"PRINT 1; \"A\" +"}, "|1/(52) Not correct string expression : "}));
+                      Print_Case{{"PRINT 1; \"A\" +"}, "|1/(52) Not correct string expression : "}),
+    Name_From_Program{});
 
 TEST(Print_Placement, LinesAre14PixelsApartAndASemicolonContinuesTheLine) {
     Program_Runner runner;
@@ -162,7 +164,8 @@ INSTANTIATE_TEST_SUITE_P(
         Input_Case{{"1"}, {"DIM A(3)", "INPUT A(2)", "PRINT A(2)"}, "1\n1\n"},
         Input_Case{{}, {"INPUT \"Name\" A$"}, "|1/(48)"}, Input_Case{{}, {"INPUT \"Name;\" A$"}, "|1/(48)"},
         Input_Case{{}, {"INPUT \"Na\"me\"; A$"}, "|1/(48)"}, Input_Case{{}, {"INPUT B"}, "|1/(28)"},
-        Input_Case{{"1 +"}, {"DIM A", "INPUT A"}, "1 +\n|2/(29)"}));
+        Input_Case{{"1 +"}, {"DIM A", "INPUT A"}, "1 +\n|2/(29)"}),
+    Name_From_Program{});
 
 TEST(Keyboard_Input, WaitsForKeysTypedOnTheMainWindowUntilEnter) {
     Program_Runner runner;

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include "case_names.h"
 #include "windows/objects/window_state.h"
 #include "program_runner.h"
 #include "core/statements/execute_statement.h"
@@ -81,7 +82,8 @@ INSTANTIATE_TEST_SUITE_P(
         Check_Case{{"CARET_POSITION 9, -1"}, "|1/(125)"}, Check_Case{{"SELECT_TEXT 9, 1, 0"}, "|1/(79)"},
         Check_Case{{"SELECT_TEXT 9, 0.5, 1"}, "|1/(51)"}, Check_Case{{"CAPTION 9, 1 +"}, "|1/(52)"},
         Check_Case{{"MESSAGE 1 +"}, "|1/(52)"},
-        Check_Case{{"BUTTON 1", "WIDTH 1, 2.5", "FONT_SIZE 1, 1"}, ""}));
+        Check_Case{{"BUTTON 1", "WIDTH 1, 2.5", "FONT_SIZE 1, 1"}, ""}),
+    Name_From_Program{});
 
 // FORM0 is the test's stand-in main window.
 TEST(Property_Statements, PlaceAndSizeAControl) {

@@ -7,6 +7,7 @@
 #include <QImage>
 #include <random>
 
+#include "case_names.h"
 #include "windows/objects/window_state.h"
 #include "file_test_fixture.h"
 #include "core/system/executable_resources.h"
@@ -527,7 +528,8 @@ INSTANTIATE_TEST_SUITE_P(
         // STRETCH on other kinds.
         Check_Case{{"BUTTON 1", "STRETCH_ON 1"}, "|2/(50)"},
         Check_Case{{"SCENE2D 1", "STRETCH_ON 1", "STRETCH_OFF 1", "HIDE 1", "SHOW 1", "LEFT 1, 5", "PRINT LEFT(1)"},
-                   "5\n"}));
+                   "5\n"}),
+    Name_From_Program{});
 
 // ---- run reset
 

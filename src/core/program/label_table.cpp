@@ -1,5 +1,6 @@
 #include "core/program/label_table.h"
 
+#include "core/run/assertions.h"
 #include "core/run/run_state.h"
 #include "core/values/text_basics.h"
 
@@ -23,6 +24,8 @@ bool Is_Label(const Run_State& run, std::string_view name, int& statement_index)
     const Label_Store& labels = run.Labels;
     const auto found = labels.First_Slot.find(name);
     if (found == labels.First_Slot.end()) return false;
+    KESTRILON_ASSERT(found->second >= 1 && found->second < labels.Label_Count,
+                     "the label index gives a slot in 1 .. Label_Count - 1");
     statement_index = labels.Label_Table[static_cast<std::size_t>(found->second)].Statement_Index;
     return true;
 }
@@ -43,6 +46,8 @@ bool Insere_Label(Run_State& run, std::string_view name, int statement_index) {
         if (labels.Label_Table.size() < static_cast<std::size_t>(labels.Label_Count) + 2)
             labels.Label_Table.resize(static_cast<std::size_t>(labels.Label_Count) + 2);
     }
+    KESTRILON_ASSERT(static_cast<std::size_t>(labels.Label_Count) < labels.Label_Table.size(),
+                     "the label table keeps a slot beyond Label_Count");
     return true;
 }
 

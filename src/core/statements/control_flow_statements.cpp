@@ -3,6 +3,7 @@
 // run: the loop then advances by one.
 #include <string>
 
+#include "core/run/assertions.h"
 #include "core/run/errors.h"
 #include "core/run/event_queue.h"
 #include "core/program/label_table.h"
@@ -109,6 +110,9 @@ void Statement_Gosub(Run_State& run) { Gosub(run, Label_After(run, 7)); }
 
 void Statement_Return(Run_State& run) {
     if (run.Gosub_Depth > 0) {
+        // GOSUB and event returns are held in slots 1 .. Gosub_Depth.
+        KESTRILON_ASSERT(static_cast<std::size_t>(run.Gosub_Depth) < run.Gosub_Stack.size(),
+                         "the GOSUB depth stays within its stack");
         run.Current_Index = run.Gosub_Stack[static_cast<std::size_t>(run.Gosub_Depth)];
         run.Gosub_Depth -= 1;
         return;

@@ -1,5 +1,6 @@
 #include "core/statements/execute_statement.h"
 
+#include "core/run/assertions.h"
 #include "core/run/errors.h"
 #include "core/run/run_state.h"
 #include "core/statements/argument_splitting.h"
@@ -55,6 +56,12 @@ const Keyword* Recognise(Run_State& run, bool& comment) {
 }
 
 void Keep(Prepared_Statement& kept, const Run_State& run, const Keyword* keyword, bool comment) {
+    // The entry was looked up for this index just now. Its own slot keeps
+    // only the index's line: the inline lookup takes it unread.
+    KESTRILON_ASSERT(&kept != &run.Preparation.Slots[2 * static_cast<std::size_t>(run.Current_Index)] ||
+                         run.Statement_As_Written ==
+                             run.Statement_Lines[static_cast<std::size_t>(run.Current_Index)],
+                     "the own slot of an index holds that index's line");
     kept.Made = true;
     kept.Written = run.Statement_As_Written;
     kept.Upper = run.Current_Statement;

@@ -1,6 +1,7 @@
 #pragma once
 // Finding the kept entry of the statement about to run, at nearly every step
 // of the execution loop: its common case is inline.
+#include "core/run/assertions.h"
 #include "core/run/run_state.h"
 #include "core/statements/prepared_statements.h"
 
@@ -18,6 +19,8 @@ inline Prepared_Statement* Prepared_For_Current(Run_State& run) {
         index < run.Statement_Lines.size() && 2 * index < state.Slots.size() && state.Slots[2 * index].Made) {
         run.Statement_Text_Owed = false;
         state.Current = &state.Slots[2 * index];
+        KESTRILON_ASSERT(state.Current->Written == run.Statement_Lines[index],
+                         "the own slot of an index holds that index's line");
         return state.Current;
     }
     return Prepared_For_Current_Text(run);

@@ -1,5 +1,6 @@
 #include "core/statements/prepared_statements.h"
 
+#include "core/run/assertions.h"
 #include "core/run/run_state.h"
 
 namespace kestrilon {
@@ -25,6 +26,11 @@ Prepared_Statement* Prepared_For_Current_Text(Run_State& run) {
     Prepared_Statement& other = state.Slots[first + 1];
     Take_Statement_Text(run);
     const std::string& text = run.Current_Statement;
+    // The own slot only ever holds the index's line: the inline lookup takes
+    // it without comparing texts.
+    KESTRILON_ASSERT(!own.Made ||
+                         own.Written == run.Statement_Lines[static_cast<std::size_t>(run.Current_Index)],
+                     "the own slot of an index holds that index's line");
     Prepared_Statement* chosen = nullptr;
     if (own.Made && own.Written == text) chosen = &own;
     else if (other.Made && other.Written == text) chosen = &other;
@@ -39,7 +45,11 @@ Prepared_Statement* Prepared_For_Current_Text(Run_State& run) {
     return chosen;
 }
 
-void Free_Retired_Statements(Statement_Preparation_State& state) { state.Retired.clear(); }
+void Free_Retired_Statements(Statement_Preparation_State& state) {
+    KESTRILON_ASSERT(state.Running == 0,
+                     "retired statements are freed only once no runner holds their entries");
+    state.Retired.clear();
+}
 
 void Clear_Prepared_Statements(Run_State& run) {
     Statement_Preparation_State& state = run.Preparation;

@@ -1,6 +1,7 @@
 // SUB calls, END_SUB / EXIT_SUB and DIM_LOCAL.
 #include <string>
 
+#include "core/run/assertions.h"
 #include "core/run/errors.h"
 #include "core/run/run_state.h"
 #include "core/statements/argument_splitting.h"
@@ -57,6 +58,10 @@ void Statement_End_Sub(Run_State& run) {
         if (name.compare(0, prefix.size(), prefix) == 0 && !Is_Sub_Parameter(run, name, run.Current_Sub_Index))
             Delete_Variable(run, slot);
     }
+    // Entry d of the return stack and of the names is the d-th active call.
+    KESTRILON_ASSERT(static_cast<std::size_t>(run.Sub_Call_Depth) < run.Sub_Return_Stack.size() &&
+                         run.Active_Sub_Names.size() == static_cast<std::size_t>(run.Sub_Call_Depth),
+                     "the SUB call depth, its return stack and its names agree");
     run.Current_Index = run.Sub_Return_Stack[static_cast<std::size_t>(run.Sub_Call_Depth)];
     run.Sub_Call_Depth -= 1;
     run.Active_Sub_Names.pop_back();
@@ -146,6 +151,9 @@ void Call_Sub(Run_State& run) {
         run.Sub_Return_Stack.resize(static_cast<std::size_t>(run.Sub_Call_Depth) + 1);
     run.Sub_Return_Stack[static_cast<std::size_t>(run.Sub_Call_Depth)] = run.Current_Index;
     run.Active_Sub_Names.push_back(upper_name);
+    KESTRILON_ASSERT(run.Sub_Call_Depth <= Max_Sub_Call_Depth &&
+                         run.Active_Sub_Names.size() == static_cast<std::size_t>(run.Sub_Call_Depth),
+                     "the SUB call depth stays within its 1000 calls and names each active call");
     Jump_To(run, sub.Start_Index);
 }
 

@@ -1,5 +1,6 @@
 #include "core/values/evaluator.h"
 
+#include "core/run/assertions.h"
 #include "core/run/run_state.h"
 #include "core/run/statement_fault.h"
 #include "core/values/compiled_expression.h"
@@ -20,7 +21,12 @@ std::string_view Trim_View(std::string_view text) {
     return text;
 }
 
-std::size_t Entry_Count(const Run_State& run) { return run.Evaluator.Token_Values.size(); }
+// The entries the rules left; the result is entry 0 with its type letter.
+std::size_t Entry_Count(const Run_State& run) {
+    KESTRILON_ASSERT(run.Evaluator.Token_Values.size() == run.Evaluator.Token_Types.size(),
+                     "one type letter per evaluator entry");
+    return run.Evaluator.Token_Values.size();
+}
 
 } // namespace
 

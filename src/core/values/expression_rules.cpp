@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "core/run/assertions.h"
 #include "core/run/run_state.h"
 #include "core/system/virtual_addresses.h"
 #include "core/values/compiled_expression.h"
@@ -440,6 +441,9 @@ void Logical_Passes(Run_State& run, Sequence& s) {
 // that their reduction stays within n log n.
 template <class Passes>
 void Run_Passes(Run_State& run, Passes&& passes) {
+    // Both sequences read an entry's type letter and its value at one index.
+    KESTRILON_ASSERT(run.Evaluator.Token_Values.size() == run.Evaluator.Token_Types.size(),
+                     "one type letter per evaluator entry");
     if (run.Evaluator.Token_Types.size() < run.Evaluator.Indexed_From) {
         Vector_Sequence sequence(run.Evaluator);
         passes(sequence);

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <new>
 
+#include "core/run/assertions.h"
 #include "core/run/run_state.h"
 #include "core/values/function_names.h"
 #include "core/values/upper_name.h"
@@ -16,7 +17,11 @@ Variable_Store& Store(Run_State& run) { return run.Variables; }
 
 int Slot_Of(const Variable_Store& store, std::string_view exact_name) {
     const auto found = store.First_Slot.find(exact_name);
-    return found == store.First_Slot.end() ? 0 : found->second;
+    if (found == store.First_Slot.end()) return 0;
+    // The index is kept exact on creation and deletion: it names live slots only.
+    KESTRILON_ASSERT(found->second >= 1 && found->second < store.Variable_Count,
+                     "the name index gives a slot in 1 .. Variable_Count - 1");
+    return found->second;
 }
 
 // Local first on an upper-case name; 0 when not found.
@@ -78,6 +83,8 @@ Tableau_Variables& New_Entry(Run_State& run, std::string_view name, std::int32_t
     record.Kind = kind;
     store.First_Slot.try_emplace(record.Name, store.Variable_Count); // an earlier equal name keeps winning
     ++store.Variable_Count;
+    KESTRILON_ASSERT(static_cast<std::size_t>(store.Variable_Count) < store.Variable_Table.size(),
+                     "the variable table keeps an empty slot past Variable_Count");
     return record;
 }
 
@@ -387,6 +394,11 @@ void Delete_Variable(Run_State& run, int slot) {
     table.erase(table.begin() + slot);
     table.emplace_back(); // the table keeps its size
     --store.Variable_Count;
+    // Slot 0 is never used, and the slot past the count stays empty.
+    KESTRILON_ASSERT(store.Variable_Count >= 1 &&
+                         static_cast<std::size_t>(store.Variable_Count) < store.Variable_Table.size() &&
+                         store.Variable_Table[static_cast<std::size_t>(store.Variable_Count)].Kind == 0,
+                     "variable slots 1 .. Variable_Count - 1 in use, the one past them empty");
 
     // Keep the index exact: the deleted name may pass to a later slot of the
     // same name, and every name whose first slot moved follows it down.
