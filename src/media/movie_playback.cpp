@@ -26,8 +26,7 @@ class Qt_Movie final : public Movie_Playback {
             // A stopped player sends an empty frame: the last picture stays.
             QImage image = Video_Frame_Image(frame);
             if (image.isNull()) return;
-            if (image.format() != QImage::Format_ARGB32 && image.format() != QImage::Format_RGB32)
-                image.convertTo(QImage::Format_ARGB32);
+            if (image.format() != QImage::Format_RGB32) image.convertTo(QImage::Format_RGB32);
             On_Picture(Movie_Frame{image.width(), image.height(), static_cast<int>(image.bytesPerLine()),
                                    image.constBits()});
         });

@@ -37,8 +37,8 @@ class Sound_Playback {
     virtual void Stop() = 0;
 };
 
-// One decoded picture of a clip: 32-bit pixels 0xAARRGGBB in the machine's
-// byte order, Bytes_Per_Line apart. The pixels stay valid only during the
+// One decoded picture of a clip: 32-bit pixels 0xffRRGGBB in the machine's
+// byte order (the top byte is not read), Bytes_Per_Line apart. The pixels stay valid only during the
 // call that hands the frame over.
 struct Movie_Frame {
     int Width = 0;

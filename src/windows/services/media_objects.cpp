@@ -99,7 +99,7 @@ bool Movie_Control::Open(const std::string& path) {
     if (!Playback) {
         if (Media_Module* media = Media())
             Playback = media->New_Movie([this](const Movie_Frame& frame) {
-                Frame = QImage(frame.Pixels, frame.Width, frame.Height, frame.Bytes_Per_Line, QImage::Format_ARGB32)
+                Frame = QImage(frame.Pixels, frame.Width, frame.Height, frame.Bytes_Per_Line, QImage::Format_RGB32)
                             .copy();
                 update();
             });
