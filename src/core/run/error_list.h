@@ -5,9 +5,10 @@
 // code raises it by (Error, Structure_Error below). The number is the one
 // the user sees, "(47) OBJECT number out of range", and that ERR_NUMBER
 // gives; a name says what went wrong. Texts are Windows-1252 bytes written
-// as escapes so that the file stays ASCII ("\xE9""e": the literal is split
-// where a letter follows an escape). With "takes detail" the run's
-// Error_Detail follows the text directly.
+// as escapes so that the file stays ASCII; the literal is split after each
+// escape ("d\xE9""fini") so that a following letter is not read as a hex
+// digit. With "takes detail" the run's Error_Detail follows the text
+// directly.
 //
 // A new error goes into its list in number order, with a number its
 // catalogue does not use yet: error_catalogue.cpp refuses to compile a list

@@ -66,8 +66,8 @@ bool File_Stream::Open(const std::string& path, const std::string& name, File_Op
     return true;
 }
 
-void File_Stream::Fail(const char* doing, int system_error) const {
-    Raise_Fault(std::string("Cannot ") + doing + " file \"" + Name + "\": " + std::strerror(system_error));
+void File_Stream::Fail(const char* doing, int errno_value) const {
+    Raise_Fault(std::string("Cannot ") + doing + " file \"" + Name + "\": " + std::strerror(errno_value));
 }
 
 void File_Stream::Write_Out(const char* data, std::size_t count) {
