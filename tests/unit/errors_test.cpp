@@ -60,7 +60,7 @@ TEST(Error_Catalogue, UnusedNumbersHaveNoEntry) {
 }
 
 TEST_F(Error_Fixture, UncaughtErrorInAnEditorRunSendsLineAndMessage) {
-    EXPECT_TRUE(Raise_Error(run, 47));
+    EXPECT_TRUE(Raise_Error(run, Error::Object_Number_Out_Of_Range));
     EXPECT_EQ(host.Editor_Texts, std::vector<std::string>{"12/(47) OBJECT number out of range"});
     EXPECT_TRUE(host.Boxes.empty());
     EXPECT_TRUE(run.Stop_Flag);
@@ -71,28 +71,28 @@ TEST_F(Error_Fixture, UncaughtErrorInAnEditorRunSendsLineAndMessage) {
 
 TEST_F(Error_Fixture, FrenchAndDetail) {
     run.Message_Language = 2;
-    Raise_Error(run, 47);
+    Raise_Error(run, Error::Object_Number_Out_Of_Range);
     EXPECT_EQ(host.Editor_Texts.back(), "12/(47) Num\xE9ro d'OBJET hors limites");
     run.Message_Language = 1;
     run.Error_Detail = "2*-A";
-    Raise_Error(run, 29);
+    Raise_Error(run, Error::Not_Correct_Arithmetic_Expression);
     EXPECT_EQ(host.Editor_Texts.back(), "12/(29) Not correct arithmetic expression : 2*-A");
-    Raise_Error(run, 48); // no Detail column: the detail is not appended
+    Raise_Error(run, Error::Not_Correct_Expression); // no Detail column: the detail is not appended
     EXPECT_EQ(host.Editor_Texts.back(), "12/(48) Not correct expression");
 }
 
 TEST_F(Error_Fixture, StandAloneShowsTheBoxWithTheLine) {
     run.Stand_Alone = true;
-    Raise_Error(run, 47);
+    Raise_Error(run, Error::Object_Number_Out_Of_Range);
     EXPECT_EQ(host.Boxes, std::vector<std::string>{"(47) OBJECT number out of range. Line : 12"});
     EXPECT_TRUE(host.Editor_Texts.empty());
 }
 
 TEST_F(Error_Fixture, StructureErrorsHaveNoLine) {
-    Raise_Structure_Error(run, 9);
+    Raise_Structure_Error(run, Structure_Error::More_Next_Than_For);
     EXPECT_EQ(host.Editor_Texts, std::vector<std::string>{"-1/(9) More NEXT than FOR"});
     run.Stand_Alone = true;
-    Raise_Structure_Error(run, 9);
+    Raise_Structure_Error(run, Structure_Error::More_Next_Than_For);
     EXPECT_EQ(host.Boxes, std::vector<std::string>{"(9) More NEXT than FOR"});
 }
 
@@ -100,7 +100,7 @@ TEST_F(Error_Fixture, OnErrorGotoCatchesWithoutReporting) {
     run.On_Error_Active = true;
     run.Error_Handler_Index = 1;
     run.Current_Index = 2;
-    Raise_Error(run, 61);
+    Raise_Error(run, Error::Stop);
     EXPECT_EQ(run.Error_Number, 61);
     EXPECT_EQ(run.Error_Line, "12");
     EXPECT_EQ(run.Current_Index, 1);
@@ -110,7 +110,7 @@ TEST_F(Error_Fixture, OnErrorGotoCatchesWithoutReporting) {
     EXPECT_EQ(host.Terminate_Requests, 0);
 
     run.Current_Index = 2;
-    Raise_Structure_Error(run, 27);
+    Raise_Structure_Error(run, Structure_Error::Too_Many_Nested_Gosub_Or_Events);
     EXPECT_EQ(run.Error_Number, 27);
     EXPECT_EQ(run.Error_Line, "-1");
     EXPECT_EQ(run.Current_Index, 1);
@@ -118,7 +118,7 @@ TEST_F(Error_Fixture, OnErrorGotoCatchesWithoutReporting) {
 
 TEST_F(Error_Fixture, LongEditorTextsAreNotCut) {
     run.Error_Detail = std::string(400, 'x');
-    Raise_Error(run, 29);
+    Raise_Error(run, Error::Not_Correct_Arithmetic_Expression);
     ASSERT_EQ(host.Editor_Texts.size(), 1u);
     EXPECT_EQ(host.Editor_Texts[0].size(), std::string("12/(29) Not correct arithmetic expression : ").size() + 400);
 }
@@ -146,10 +146,10 @@ TEST_F(Error_Fixture, TraceGetsTheErrorLineAndStaysOpenWhenCaught) {
     run.Trace_File.reset(std::fopen(path.c_str(), "w"));
     run.Trace_On = true;
     run.On_Error_Active = true;
-    Raise_Error(run, 61);
+    Raise_Error(run, Error::Stop);
     EXPECT_TRUE(run.Trace_On);
     run.On_Error_Active = false;
-    Raise_Error(run, 47);
+    Raise_Error(run, Error::Object_Number_Out_Of_Range);
     EXPECT_FALSE(run.Trace_On);
     EXPECT_EQ(run.Trace_File, nullptr);
     auto lines = Read_Lines(path);
@@ -164,7 +164,7 @@ TEST_F(Error_Fixture, StructureErrorsLeaveTheTraceAlone) {
     const std::string path = ::testing::TempDir() + "errors_trace2.txt";
     run.Trace_File.reset(std::fopen(path.c_str(), "w"));
     run.Trace_On = true;
-    Raise_Structure_Error(run, 5);
+    Raise_Structure_Error(run, Structure_Error::More_End_If_Than_If);
     EXPECT_TRUE(run.Trace_On);
     EXPECT_NE(run.Trace_File, nullptr);
 }

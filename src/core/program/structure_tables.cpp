@@ -132,10 +132,10 @@ void Check_If_Structure(Run_State& run) {
     const auto shapes = Shapes(run);
     const int ifs = Count(shapes, Shape::Block_If), end_ifs = Count(shapes, Shape::End_If);
     const int elses = Count(shapes, Shape::Else);
-    if (ifs < end_ifs) { Raise_Structure_Error(run, 5); return; }
-    if (end_ifs < ifs) { Raise_Structure_Error(run, 6); return; }
-    if (ifs < elses) { Raise_Structure_Error(run, 7); return; }
-    if (end_ifs < elses) { Raise_Structure_Error(run, 8); return; }
+    if (ifs < end_ifs) { Raise_Structure_Error(run, Structure_Error::More_End_If_Than_If); return; }
+    if (end_ifs < ifs) { Raise_Structure_Error(run, Structure_Error::More_If_Than_End_If); return; }
+    if (ifs < elses) { Raise_Structure_Error(run, Structure_Error::More_Else_Than_If); return; }
+    if (end_ifs < elses) { Raise_Structure_Error(run, Structure_Error::More_Else_Than_End_If); return; }
     const std::size_t n = shapes.size();
     tables.If_By_If.assign(n, 0);
     tables.If_By_Else.assign(n, 0);
@@ -160,8 +160,8 @@ void Check_For_Structure(Run_State& run) {
     tables.For_Table.clear();
     const auto shapes = Shapes(run);
     const int fors = Count(shapes, Shape::For), nexts = Count(shapes, Shape::Next);
-    if (fors < nexts) { Raise_Structure_Error(run, 9); return; }
-    if (nexts < fors) { Raise_Structure_Error(run, 10); return; }
+    if (fors < nexts) { Raise_Structure_Error(run, Structure_Error::More_Next_Than_For); return; }
+    if (nexts < fors) { Raise_Structure_Error(run, Structure_Error::More_For_Than_Next); return; }
     const std::size_t n = shapes.size();
     tables.For_By_For.assign(n, 0);
     tables.For_By_Next.assign(n, 0);
@@ -210,8 +210,8 @@ void Check_While_Structure(Run_State& run) {
     Structure_Tables& tables = run.Structures;
     const auto shapes = Shapes(run);
     const int whiles = Count(shapes, Shape::While), ends = Count(shapes, Shape::End_While);
-    if (whiles < ends) { Raise_Structure_Error(run, 12); return; }
-    if (ends < whiles) { Raise_Structure_Error(run, 13); return; }
+    if (whiles < ends) { Raise_Structure_Error(run, Structure_Error::More_End_While_Than_While); return; }
+    if (ends < whiles) { Raise_Structure_Error(run, Structure_Error::More_While_Than_End_While); return; }
     Check_Loop(run, tables.While_Table, Shape::While, Shape::End_While, &tables.While_By_While,
                &tables.While_By_End);
 }
@@ -221,8 +221,8 @@ void Check_Repeat_Structure(Run_State& run) {
     Check_Loop(run, tables.Repeat_Table, Shape::Repeat, Shape::Until, nullptr, &tables.Repeat_By_Until);
     const auto shapes = Shapes(run);
     const int repeats = Count(shapes, Shape::Repeat), untils = Count(shapes, Shape::Until);
-    if (repeats < untils) { Raise_Structure_Error(run, 16); return; }
-    if (untils < repeats) { Raise_Structure_Error(run, 17); return; }
+    if (repeats < untils) { Raise_Structure_Error(run, Structure_Error::More_Until_Than_Repeat); return; }
+    if (untils < repeats) { Raise_Structure_Error(run, Structure_Error::More_Repeat_Than_Until); return; }
 }
 
 void Check_Select_Structure(Run_State& run) {
@@ -231,8 +231,8 @@ void Check_Select_Structure(Run_State& run) {
     std::vector<std::string> upper;
     const auto shapes = Shapes(run, &upper);
     const int selects = Count(shapes, Shape::Select), ends = Count(shapes, Shape::End_Select);
-    if (selects < ends) { Raise_Structure_Error(run, 18); return; }
-    if (ends < selects) { Raise_Structure_Error(run, 19); return; }
+    if (selects < ends) { Raise_Structure_Error(run, Structure_Error::More_End_Select_Than_Select); return; }
+    if (ends < selects) { Raise_Structure_Error(run, Structure_Error::More_Select_Than_End_Select); return; }
     const std::size_t n = shapes.size();
     tables.Select_By_Select.assign(n, 0);
     tables.Select_By_Case.assign(n, 0);
@@ -256,12 +256,12 @@ void Check_Select_Structure(Run_State& run) {
             run.Current_Index = case_index;
             int value = 0;
             if (!Parse_Case_Value(upper[static_cast<std::size_t>(case_index)].substr(5), value)) {
-                Raise_Structure_Error(run, 22);
+                Raise_Structure_Error(run, Structure_Error::Error_In_Case_Value);
                 return;
             }
             for (int earlier : entry.Case_Values)
                 if (earlier == value) {
-                    Raise_Structure_Error(run, 23);
+                    Raise_Structure_Error(run, Structure_Error::Two_Case_With_Same_Value);
                     return;
                 }
             entry.Case_Values.push_back(value);

@@ -18,22 +18,22 @@ constexpr std::size_t Max_Sub_Parameters = 255;
 bool Define_Sub(Run_State& run, Tableau_Sub& sub, const std::string& text) {
     const std::size_t open = text.find('(');
     if (open == std::string::npos) {
-        Raise_Error(run, 155);
+        Raise_Error(run, Error::Not_Correct_Sub_Parameter);
         return false;
     }
     const std::string name = text.substr(0, open);
     if (!Is_Valid_Variable_Name(name)) {
-        Raise_Error(run, 150);
+        Raise_Error(run, Error::Not_Correct_Sub_Name);
         return false;
     }
     for (std::size_t i = 1; i < run.Sub_Table.size(); ++i)
         if (&run.Sub_Table[i] != &sub && run.Sub_Table[i].Name == name) {
-            Raise_Error(run, 151);
+            Raise_Error(run, Error::Sub_Name_Already_Used);
             return false;
         }
     sub.Name = name;
     if (text.back() != ')') {
-        Raise_Error(run, 48);
+        Raise_Error(run, Error::Not_Correct_Expression);
         return false;
     }
     const std::string parameters = text.substr(open + 1, text.size() - open - 2);
@@ -41,26 +41,26 @@ bool Define_Sub(Run_State& run, Tableau_Sub& sub, const std::string& text) {
     std::string parameter;
     while (Extrait_Gauche_DIM(list, parameter)) {
         if (!parameter.empty() && parameter.back() == ')') {
-            Raise_Error(run, 165);
+            Raise_Error(run, Error::Negative_Coordinate);
             return false;
         }
         if (!Is_Valid_Variable_Name(parameter)) {
-            Raise_Error(run, 27);
+            Raise_Error(run, Error::Illegal_Variable_Name);
             return false;
         }
         const std::string full_name = name + "!" + parameter;
         int slot = 0;
         if (Find_Variable(run, full_name, slot)) {
-            Raise_Error(run, 35);
+            Raise_Error(run, Error::Name_Already_Defined);
             return false;
         }
         const int kind = Simple_Kind_Of(parameter);
         if (Name_Conflicts_With_Function(parameter, kind)) {
-            Raise_Error(run, 37);
+            Raise_Error(run, Error::Name_Is_A_Function_Name);
             return false;
         }
         if (sub.Parameter_Names.size() == Max_Sub_Parameters) {
-            Raise_Error(run, 155);
+            Raise_Error(run, Error::Not_Correct_Sub_Parameter);
             return false;
         }
         sub.Parameter_Names.push_back(full_name);
@@ -69,7 +69,7 @@ bool Define_Sub(Run_State& run, Tableau_Sub& sub, const std::string& text) {
                              : kind == Kind_String ? Create_String_Variable(run, full_name)
                                                    : Create_Real_Variable(run, full_name);
         if (!created) {
-            Raise_Error(run, 40);
+            Raise_Error(run, Error::Too_Many_Variables);
             return false;
         }
     }
@@ -107,10 +107,10 @@ void Check_Sub_Structure(Run_State& run) {
     // The counts compare SUBs with the SUBs that found an END_SUB, so a stray
     // END_SUB passes here and fails when it runs.
     if (ended > subs) {
-        Raise_Structure_Error(run, 25);
+        Raise_Structure_Error(run, Structure_Error::More_End_Sub_Than_Sub);
         return;
     }
-    if (subs > ended) Raise_Structure_Error(run, 26);
+    if (subs > ended) Raise_Structure_Error(run, Structure_Error::More_Sub_Than_End_Sub);
 }
 
 } // namespace kestrilon

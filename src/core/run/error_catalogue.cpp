@@ -1,169 +1,33 @@
-// Error texts of the two catalogues, English and French. French texts are
-// Windows-1252 bytes, written as escapes so that the file stays ASCII.
+// The two catalogues, made from the lists of error_list.h.
 #include "core/run/error_catalogue.h"
 
 #include <cstddef>
 
+#include "core/run/error_list.h"
+
 namespace kestrilon {
 namespace {
 
-constexpr Catalogue_Entry First_Entries[] = {
-    {24, "Not correct expression : error in parameter number", "Expression incorrecte : Erreur dans le Nombre de Param\xE8""tres", false},
-    {25, "\"=\" is missing", "Il manque \"=\"", false},
-    {26, "\"TO\" is missing", "Il manque \"TO\"", false},
-    {27, "Illegal variable name", "Nom de variable incorrect", false},
-    {28, "Not defined variable (DIM)", "Variable non d\xE9""clar\xE9""e (DIM)", false},
-    {29, "Not correct arithmetic expression : ", "Expression arithm\xE9""tique incorrecte : ", true},
-    {30, "Array index overflow or underflow", "Indice de tableau hors limites", false},
-    {31, "Not correct expression in variable index of array", "Expression incorrecte dans une variable indexant un tableau", false},
-    {33, "Not correct logical expression : ", "Expression logique incorrecte : ", true},
-    {34, "No corresponding END_IF found", "END_IF correspondant introuvable", false},
-    {35, "Name already defined", "Nom d\xE9""j\xE0"" d\xE9""fini", false},
-    {36, "Too many dimensions in array variable", "Trop de dimensions dans un tableau", false},
-    {37, "Used name is a function name", "Le nom utilis\xE9"" est r\xE9""serv\xE9"" pour une fonction", false},
-    {38, "Not correct array size", "Taille de tableau incorrecte", false},
-    {39, "Allowed capacity of array exceeded", "D\xE9""passement de la capacit\xE9"" autoris\xE9""e du tableau", false},
-    {40, "More variables than allowed Number", "Plus de variables que le nombre autoris\xE9""", false},
-    {41, "Loop FOR/NEXT : variable must be simple integer or simple real", "Boucle FOR/NEXT : la variable doit \xEA""tre un entier simple ou r\xE9""el simple", false},
-    {42, "Loop FOR/NEXT : not correct START expression : ", "Boucle FOR/NEXT : expression START incorrecte : ", true},
-    {44, "Loop FOR/NEXT : not correct END expression : ", "Boucle FOR/NEXT : expression END incorrecte : ", true},
-    {45, "Loop FOR/NEXT : not correct STEP expression : ", "Boucle FOR/NEXT : expression STEP incorrecte : ", true},
-    {46, "Not correct expression in OBJECT number : ", "Expression incorrecte dans le num\xE9""ro d'OBJET : ", true},
-    {47, "OBJECT number out of range", "Num\xE9""ro d'OBJET hors limites", false},
-    {48, "Not correct expression", "Expression incorrecte", false},
-    {49, "System not able to PLAY a sound", "Le syst\xE8""me ne permet pas de jouer un son", false},
-    {50, "Not successful command for this kind of OBJECT", "Commande non applicable pour ce type d'OBJET", false},
-    {51, "OBJECT does not exist (Not Created)", "L'OBJET n'existe pas (pas cr\xE9""\xE9"")", false},
-    {52, "Not correct string expression : ", "Expression string incorrecte : ", true},
-    {53, "Not correct expression in 3D OBJECT number : ", "Expression incorrecte dans le num\xE9""ro d'OBJET 3D : ", true},
-    {54, "Not correct expression in SPRITE number : ", "Expression incorrecte dans le num\xE9""ro de SPRITE : ", true},
-    {55, "Not correct expression in FILE number : ", "Expression incorrecte dans le num\xE9""ro de FICHIER : ", true},
-    {56, "Not a legal label", "Label non valide", false},
-    {57, "WAIT value must be between 1 and 30000", "WAIT doit \xEA""tre entre 1 et 30000", false},
-    {58, "Loop FOR/NEXT : error in the structure", "Boucle FOR/NEXT : erreur dans la structure", false},
-    {59, "No DATA found", "Pas trouv\xE9"" de DATA", false},
-    {60, "Out of data", "Plus aucune donn\xE9""e", false},
-    {61, "STOP", "STOP", false},
-    {62, "OBJECT already defined", "OBJET d\xE9""j\xE0"" d\xE9""fini", false},
-    {63, "File error", "Erreur de fichier", false},
-    {64, "Error in SELECT / END_SELECT structure", "Erreur dans la structure SELECT / END_SELECT", false},
-    {65, "No Corresponding END_IF found", "Pas trouv\xE9"" de END_IF correspondant", false},
-    {66, "No Corresponding END_WHILE found", "Pas trouv\xE9"" de END_WHILE correspondant", false},
-    {67, "No Corresponding REPEAT found", "Pas trouv\xE9"" de REPEAT correspondant", false},
-    {68, "Label defined twice", "Label d\xE9""fini deux fois", false},
-    {70, "Label not defined (LABEL)", "Label non d\xE9""clar\xE9"" (LABEL)", false},
-    {72, "Value must be between 1 and 2000", "La valeur doit \xEA""tre comprise entre 1 et 2000", false},
-    {73, "Value must be between greater than 1", "La valeur doit \xEA""tre comprise entre 1 et 30", false},
-    {74, "Value must be between 1 and 20", "La valeur doit \xEA""tre comprise entre 1 et 20", false},
-    {75, "Value must be between 0 and 255", "La valeur doit \xEA""tre comprise entre 0 et 255", false},
-    {76, "3D OBJECT number out of range", "Num\xE9""ro d'OBJET 3D hors limites", false},
-    {77, "SPRITE number out of range", "Num\xE9""ro de SPRITE hors limites", false},
-    {78, "FILE number out of range", "Num\xE9""ro de FICHIER hors limites", false},
-    {79, "Zero or negative value", "Valeur nulle ou n\xE9""gative", false},
-    {80, "No SCENE3D to receive this 3D OBJECT", "Aucun SCENE3D pour recevoir cet OBJET 3D", false},
-    {81, "No SCENE3D is created", "Aucun SCENE3D n'est cr\xE9""\xE9""", false},
-    {82, "3D OBJECT already defined", "L'OBJET 3D existe d\xE9""j\xE0""", false},
-    {83, "RETURN without GOSUB", "RETURN sans GOSUB", false},
-    {84, "FORM0 cannot be deleted", "FORM0 ne peut pas \xEA""tre supprim\xE9""", false},
-    {85, "OBJECT is a 2D TARGET and cannot be deleted", "L'OBJET est une CIBLE 2D et ne peut pas \xEA""tre supprim\xE9""", false},
-    {86, "OBJECT is a COMMAND TARGET and cannot be deleted", "L'OBJET est une CIBLE des COMMANDES et ne peut pas \xEA""tre supprim\xE9""", false},
-    {87, "OBJECT is a PRINT TARGET and cannot be deleted", "L'OBJET est une CIBLE des AFFICHAGES et ne peut pas \xEA""tre supprim\xE9""", false},
-    {88, "An OBJECT cannot be father of itself", "Un OBJET ne peut \xEA""tre son p\xE8""re", false},
-    {89, "Impossible to link", "Impossible \xE0"" relier", false},
-    {90, "No SCENE2D to receive this SPRITE", "Aucun SCENE2D pour recevoir ce SPRITE", false},
-    {91, "SPRITE number already defined", "Num\xE9""ro de SPRITE d\xE9""j\xE0"" d\xE9""fini", false},
-    {92, "3D OBJECT does not exist (not created)", "L'OBJET 3D n'existe pas (pas cr\xE9""\xE9"")", false},
-    {93, "FILE does not exist (not created)", "Le FICHIER n'existe pas (pas cr\xE9""\xE9"")", false},
-    {94, "No loop FOR / NEXT", "Pas de boucle FOR / NEXT", false},
-    {95, "No loop WHILE / END_WHILE", "Pas de boucle WHILE / END_WHILE", false},
-    {96, "No loop REPEAT / UNTIL", "Pas de boucle REPEAT / UNTIL", false},
-    {97, "Impossible to execute", "Impossible d'executer", false},
-    {98, "Not successful command for this kind of 3D OBJECT", "Commande non applicable pour ce type d'OBJET 3D", false},
-    {99, "Impossible to load the FILE", "Impossible de charger le FICHIER", false},
-    {100, "A 3D OBJECT cannot be chained To Itself", "Un OBJECT 3D ne peut \xEA""tre chain\xE9"" \xE0"" Lui-M\xEA""me", false},
-    {101, "3D OBJECT is already chained", "L'OBJET 3D est d\xE9""j\xE0"" chain\xE9""", false},
-    {102, "Impossible to create directory", "Impossible de cr\xE9""er le r\xE9""pertoire", false},
-    {103, "FILE number not used for reading", "Num\xE9""ro de FICHIER non utilis\xE9"" en lecture", false},
-    {104, "3D OBJECT cannot be deleted : it has one or several children", "L'OBJET 3D ne peut \xEA""tre supprim\xE9"": Il a un ou plusieurs fils", false},
-    {105, "Impossible to save to the FILE", "Impossible de sauvegarder dans le FICHIER", false},
-    {106, "No corresponding WHILE found", "Pas trouv\xE9"" de WHILE correspondant", false},
-    {107, "Excel not running", "Excel non d\xE9""marr\xE9""", false},
-    {108, "FILE number not defined", "Num\xE9""ro de FICHIER non d\xE9""fini", false},
-    {109, "FILE number not used for writing", "Num\xE9""ro de FICHIER non utilis\xE9"" en \xE9""criture", false},
-    {110, "Excel already running", "Excel d\xE9""j\xE0"" d\xE9""marr\xE9""", false},
-    {111, "Impossible to run Excel", "Impossible de d\xE9""marrer Excel", false},
-    {112, "No FILE opened", "Aucun FICHIER ouvert", false},
-    {113, "FILE already exists", "Le FICHIER existe d\xE9""j\xE0""", false},
-    {114, "SPRITE does not exist (not created)", "Le SPRITE n'existe pas (pas cr\xE9""\xE9"")", false},
-    {115, "Parallel port is already ON", "Le port parall\xE8""le est d\xE9""j\xE0"" ouvert", false},
-    {116, "Inpout32.dll is not ready", "Inpout32.dll n'est pas en service", false},
-    {117, "Only chain variable can be used", "La variable doit \xEA""tre de type chain", false},
-    {118, "Parallel port is not ON", "Le port parall\xE8""le n'est pas ouvert", false},
-    {119, "Parallel port is already OFF", "Le port parall\xE8""le est d\xE9""j\xE0"" ferm\xE9""", false},
-    {120, "PORT number out of range", "Num\xE9""ro de PORT hors limites", false},
-    {121, "Value must be greater than 0 and less than 200", "La valeur doit \xEA""tre sup\xE9""rieure \xE0"" 0 et inf\xE9""rieure \xE0"" 200", false},
-    {122, "FILE already used", "Le FICHIER est d\xE9""j\xE0"" utilis\xE9""", false},
-    {123, "A 3D OBJECT cannot point itself", "Un OBJECT 3D ne peut se pointer lui-m\xEA""me", false},
-    {124, "3D OBJECT has no father or not this father", "L'OBJET 3D n'a aucun PERE ou pas ce PERE", false},
-    {125, "Negative value", "Valeur n\xE9""gative", false},
-    {126, "No valid mail address", "Adresse mail non valide", false},
-    {127, "Impossible to send mail", "Impossible d'envoyer le mail", false},
-    {128, "Not correct file format : ", "Format de fichier incorrect : ", true},
-    {129, "Value must be between 1 and 32", "La valeur doit \xEA""tre comprise entre 1 et 32", false},
-    {130, "Value must be between 1 and 127", "La valeur doit \xEA""tre comprise entre 1 et 127", false},
-    {131, "MIDI output is not ON", "La sortie MIDI n'est pas ouverte", false},
-    {132, "MIDI output is already ON", "La sortie MIDI est d\xE9""j\xE0"" ouverte", false},
-    {133, "Not possible to use MIDI output", "Impossible d'utiliser la sortie MIDI", false},
-    {134, "MIDI note out of range", "Note MIDI hors limites", false},
-    {135, "MIDI note type out of range", "Type de note MIDI hors limites", false},
-    {136, "Impossible to load DLL", "Impossible de charger la DLL", false},
-    {137, "No DLL in use", "Pas de DLL utilis\xE9""e", false},
-    {138, "A DLL is already used", "Une DLL est d\xE9""j\xE0"" utilis\xE9""e", false},
-    {139, "Impossible to remove directory (not empty or protected)", "Impossible de d\xE9""truire le r\xE9""pertoire (non vide ou prot\xE9""g\xE9"")", false},
-    {140, "File extension must be .BMP or .JPG", "L'extension de fichier doit \xEA""tre .BMP ou .JPG", false},
-    {141, "Value must be between -128 and 127", "La valeur doit \xEA""tre comprise entre -128 et 127", false},
-    {142, "A root key is already used", "Une cl\xE9"" principale est d\xE9""j\xE0"" utilis\xE9""e", false},
-    {143, "Root key does not exist", "La cl\xE9"" principale n'existe pas", false},
-    {144, "No root key in use", "Pas de cl\xE9"" principale utilis\xE9""e", false},
-    {145, "Only 1 index integer array variable can be used", "La variable doit \xEA""tre de type tableau entier 1 indice", false},
-    {146, "TRACE already running", "TRACE d\xE9""j\xE0"" d\xE9""marr\xE9""", false},
-    {147, "TRACE not running", "TRACE pas d\xE9""marr\xE9""", false},
-    {149, "LABEL found several times", "LABEL trouv\xE9"" plusieurs fois", false},
-    {150, "Not correct SUB name", "Nom de SUB incorrect", false},
-    {151, "SUB name is already used", "Nom de SUB d\xE9""j\xE0"" utilis\xE9""", false},
-    {152, "END_SUB without CALL", "END_SUB sans appel", false},
-    {153, "DIM_LOCAL without SUB", "DIM_LOCAL sans SUB", false},
-    {154, "Variable already declared as parameter", "Variable d\xE9""j\xE0"" d\xE9""clar\xE9""e comme param\xE8""tre", false},
-    {155, "Not correct SUB parameter", "Param\xE8""tre incorrect de SUB", false},
-    {156, "Not correct parameter number in SUB call", "Appel de SUB avec nombre incorrect de param\xE8""tres", false},
-    {157, "Call of unknown SUB", "Appel de SUB inconnu", false},
-    {158, "Value greater than object size", "Valeur sup\xE9""rieure \xE0"" la taille de l'objet", false},
-    {159, "GRID with only fixed cells", "GRID avec uniquement des cellules fixes", false},
-    {160, "Not possible to insert", "Insertion impossible", false},
-    {161, "Unknown directory", "R\xE9""pertoire inconnu", false},
-    {165, "Negative value for coordinate", "Coordonn\xE9""e n\xE9""gative", false},
-    {172, "No active ON_CLICK for this object", "Pas de ON_CLICK actif pour cet objet", false},
-};
+#define KESTRILON_CATALOGUE_ENTRY(number, name, english, french, takes_detail) {number, english, french, takes_detail},
 
-constexpr Catalogue_Entry Second_Entries[] = {
-    {5, "More END_IF than IF", "Plus de END_IF que de IF", false},
-    {6, "More IF than END_IF", "Plus de IF que de END_IF", false},
-    {7, "More ELSE than IF", "Plus de ELSE que de IF", false},
-    {8, "More ELSE than END_IF", "Plus de ELSE que de END_IF", false},
-    {9, "More NEXT than FOR", "Plus de NEXT que de FOR", false},
-    {10, "More FOR than NEXT", "Plus de FOR que de NEXT", false},
-    {12, "More END_WHILE than WHILE", "Plus de END_WHILE que de WHILE", false},
-    {13, "More WHILE than END_WHILE", "Plus de WHILE que de END_WHILE", false},
-    {16, "More UNTIL than REPEAT", "Plus de UNTIL que de REPEAT", false},
-    {17, "More REPEAT than UNTIL", "Plus de REPEAT que de UNTIL", false},
-    {18, "More END_SELECT than SELECT", "Plus de END_SELECT que de SELECT", false},
-    {19, "More SELECT than END_SELECT", "Plus de SELECT que de END_SELECT", false},
-    {22, "Error in Value after CASE", "Erreur dans la valeur apr\xE8""s CASE", false},
-    {23, "Two CASE with the Same value", "Deux CASE avec la m\xEA""me valeur", false},
-    {25, "More END_SUB than SUB", "Plus de END_SUB que de SUB", false},
-    {26, "More SUB than END_SUB", "Plus de SUB que de END_SUB", false},
-    {27, "Too much nested GOSUB or EVENTS (more than 1000)", "Trop de GOSUB ou d'EVENEMENTS imbriqu\xE9""s (plus de 1000)", false},
-};
+constexpr Catalogue_Entry First_Entries[] = {KESTRILON_RUN_ERRORS(KESTRILON_CATALOGUE_ENTRY)};
+constexpr Catalogue_Entry Second_Entries[] = {KESTRILON_STRUCTURE_ERRORS(KESTRILON_CATALOGUE_ENTRY)};
+
+#undef KESTRILON_CATALOGUE_ENTRY
+
+// Numbers rise strictly (so none repeats in its catalogue), every one is
+// positive, and every entry has both its texts.
+template <std::size_t N>
+constexpr bool Well_Formed(const Catalogue_Entry (&entries)[N]) {
+    for (std::size_t i = 0; i < N; ++i) {
+        if (entries[i].Number <= (i == 0 ? 0 : entries[i - 1].Number)) return false;
+        if (!entries[i].English || !entries[i].English[0] || !entries[i].French || !entries[i].French[0])
+            return false;
+    }
+    return true;
+}
+static_assert(Well_Formed(First_Entries), "error_list.h: first catalogue numbers must rise, texts be given");
+static_assert(Well_Formed(Second_Entries), "error_list.h: second catalogue numbers must rise, texts be given");
 
 template <std::size_t N>
 const Catalogue_Entry* Find_Entry(const Catalogue_Entry (&entries)[N], int number) {
@@ -176,5 +40,13 @@ const Catalogue_Entry* Find_Entry(const Catalogue_Entry (&entries)[N], int numbe
 
 const Catalogue_Entry* First_Catalogue_Entry(int number) { return Find_Entry(First_Entries, number); }
 const Catalogue_Entry* Second_Catalogue_Entry(int number) { return Find_Entry(Second_Entries, number); }
+
+// Every enumerator comes from the same list as the entries: the search finds it.
+const Catalogue_Entry& Catalogue_Entry_Of(Error error) {
+    return *Find_Entry(First_Entries, static_cast<int>(error));
+}
+const Catalogue_Entry& Catalogue_Entry_Of(Structure_Error error) {
+    return *Find_Entry(Second_Entries, static_cast<int>(error));
+}
 
 } // namespace kestrilon

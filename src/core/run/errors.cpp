@@ -7,10 +7,9 @@
 namespace kestrilon {
 namespace {
 
-std::string Entry_Text(const Run_State& run, const Catalogue_Entry* entry, int number) {
-    if (!entry) return "Unknown error " + std::to_string(number); // guards a wrong number in our own code
-    std::string text = run.Message_Language == 2 ? entry->French : entry->English;
-    if (entry->Takes_Detail) text += run.Error_Detail;
+std::string Entry_Text(const Run_State& run, const Catalogue_Entry& entry) {
+    std::string text = run.Message_Language == 2 ? entry.French : entry.English;
+    if (entry.Takes_Detail) text += run.Error_Detail;
     return text;
 }
 
@@ -20,12 +19,12 @@ std::string Numbered(int number, const std::string& message) {
 
 } // namespace
 
-std::string First_Catalogue_Message(const Run_State& run, int number) {
-    return Entry_Text(run, First_Catalogue_Entry(number), number);
+std::string First_Catalogue_Message(const Run_State& run, Error error) {
+    return Entry_Text(run, Catalogue_Entry_Of(error));
 }
 
-std::string Second_Catalogue_Message(const Run_State& run, int number) {
-    return Entry_Text(run, Second_Catalogue_Entry(number), number);
+std::string Second_Catalogue_Message(const Run_State& run, Structure_Error error) {
+    return Entry_Text(run, Catalogue_Entry_Of(error));
 }
 
 std::string Current_Line_Number(const Run_State& run) {
@@ -34,8 +33,9 @@ std::string Current_Line_Number(const Run_State& run) {
     return run.Statement_Line_Numbers[static_cast<std::size_t>(run.Current_Index)];
 }
 
-bool Raise_Error(Run_State& run, int number) {
-    run.Error_Message = First_Catalogue_Message(run, number);
+bool Raise_Error(Run_State& run, Error error) {
+    const int number = static_cast<int>(error);
+    run.Error_Message = First_Catalogue_Message(run, error);
     const std::string trace_line = "*** ERROR n\xB0" + std::to_string(number) + ": " + run.Error_Message;
     if (run.On_Error_Active) {
         // The program goes on at its handler: a trace that cannot be written ends it.
@@ -54,8 +54,9 @@ bool Raise_Error(Run_State& run, int number) {
     return true;
 }
 
-bool Raise_Structure_Error(Run_State& run, int number) {
-    run.Error_Message = Second_Catalogue_Message(run, number);
+bool Raise_Structure_Error(Run_State& run, Structure_Error error) {
+    const int number = static_cast<int>(error);
+    run.Error_Message = Second_Catalogue_Message(run, error);
     if (run.On_Error_Active) {
         run.Error_Number = number;
         run.Error_Line = "-1";

@@ -4,18 +4,21 @@
 // it and end the application.
 #include <string>
 
+#include "core/run/error_list.h"
+
 namespace kestrilon {
 
 struct Run_State;
 
-// Message of a first-catalogue error in the current language, with
-// Error_Detail appended where the text takes it.
-std::string First_Catalogue_Message(const Run_State& run, int number);
-std::string Second_Catalogue_Message(const Run_State& run, int number);
+// Message of an error in the current language, with Error_Detail appended
+// where the text takes it.
+std::string First_Catalogue_Message(const Run_State& run, Error error);
+std::string Second_Catalogue_Message(const Run_State& run, Structure_Error error);
 
 // Both always return true; the caller abandons its statement at once.
-bool Raise_Error(Run_State& run, int number);
-bool Raise_Structure_Error(Run_State& run, int number);
+// ERR_NUMBER (run.Error_Number) then holds the error's number.
+bool Raise_Error(Run_State& run, Error error);
+bool Raise_Structure_Error(Run_State& run, Structure_Error error);
 
 // line is a source line number as text, or "-1" for no line.
 void Report_Error(Run_State& run, const std::string& message, const std::string& line);

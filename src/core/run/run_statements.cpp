@@ -25,19 +25,19 @@ void Statement_Stop(Run_State& run) {
     const std::string line = Current_Line_Number(run);
     const std::string question = run.Message_Language == 2 ? "STOP en ligne " + line + ". Continue ou Non ?"
                                                            : "STOP at line " + line + ". Continue or Not ?";
-    if (!run.Host->Ask_Yes_No(question)) Raise_Error(run, 61);
+    if (!run.Host->Ask_Yes_No(question)) Raise_Error(run, Error::Stop);
 }
 
 // WAIT and PAUSE: a number of milliseconds from 1 to 30000, truncated.
 bool Milliseconds(Run_State& run, int& milliseconds) {
     double value = 0;
     if (!Numeric_Value(run, run.Argument_1, value)) {
-        Raise_Error(run, 29);
+        Raise_Error(run, Error::Not_Correct_Arithmetic_Expression);
         return false;
     }
     const double single = static_cast<float>(value);
     if (!(single >= 1 && single < 30001)) {
-        Raise_Error(run, 57);
+        Raise_Error(run, Error::Wait_Not_Between_1_And_30000);
         return false;
     }
     milliseconds = Real_To_Integer_Truncated(single);
@@ -66,11 +66,11 @@ void Statement_Display(Run_State& run) {
 void Statement_Trace_On(Run_State& run) {
     std::string name;
     if (!String_Value(run, run.Argument_1, name)) {
-        Raise_Error(run, 52);
+        Raise_Error(run, Error::Not_Correct_String_Expression);
         return;
     }
     if (run.Trace_On) {
-        Raise_Error(run, 146);
+        Raise_Error(run, Error::Trace_Already_Running);
         return;
     }
     if (!Trace_Open(run, name)) Raise_Fault("Cannot create file \"" + name + "\"");
@@ -79,7 +79,7 @@ void Statement_Trace_On(Run_State& run) {
 
 void Statement_Trace_Off(Run_State& run) {
     if (!run.Trace_On) {
-        Raise_Error(run, 147);
+        Raise_Error(run, Error::Trace_Not_Running);
         return;
     }
     Trace_Close_Or_Fault(run, "*** TRACE OFF ***");
@@ -106,7 +106,7 @@ bool Ends_With_Bas(const std::string& name) {
 void Statement_Chain(Run_State& run) {
     std::string name;
     if (!String_Value(run, run.Argument_1, name)) {
-        Raise_Error(run, 52);
+        Raise_Error(run, Error::Not_Correct_String_Expression);
         return;
     }
     if (!Ends_With_Bas(name)) name += ".bas";
@@ -114,7 +114,7 @@ void Statement_Chain(Run_State& run) {
     std::string error;
     struct stat info {};
     if (stat(name.c_str(), &info) != 0 || !Load_Program_File(name, lines, error)) {
-        Raise_Error(run, 99);
+        Raise_Error(run, Error::Impossible_To_Load_File);
         return;
     }
     Release_Loaded_Libraries(run);

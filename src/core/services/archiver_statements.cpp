@@ -21,7 +21,7 @@ namespace {
 // Two names evaluated in order (52 each).
 bool Two_Names(Run_State& run, std::string& first, std::string& second) {
     if (!String_Value(run, run.Argument_1, first) || !String_Value(run, run.Argument_2, second)) {
-        Raise_Error(run, 52);
+        Raise_Error(run, Error::Not_Correct_String_Expression);
         return false;
     }
     return true;

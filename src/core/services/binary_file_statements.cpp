@@ -32,7 +32,7 @@ void Statement_Filebin_Close(Run_State& run) {
 // and error 63 is raised.
 bool Read_Exactly(Run_State& run, File_Stream& stream, char* out, std::size_t count) {
     if (stream.Read_Exactly(out, count)) return true;
-    Raise_Error(run, 63);
+    Raise_Error(run, Error::File_Error);
     return false;
 }
 
@@ -40,12 +40,12 @@ bool Read_Exactly(Run_State& run, File_Stream& stream, char* out, std::size_t co
 bool Byte_Value(Run_State& run, std::string_view text, unsigned char& byte) {
     double value = 0;
     if (!Numeric_Value(run, text, value)) {
-        Raise_Error(run, 29);
+        Raise_Error(run, Error::Not_Correct_Arithmetic_Expression);
         return false;
     }
     const int rounded = Real_To_Integer(value);
     if (rounded < 0 || rounded > 255) {
-        Raise_Error(run, 75);
+        Raise_Error(run, Error::Value_Not_Between_0_And_255);
         return false;
     }
     byte = static_cast<unsigned char>(rounded);
@@ -57,7 +57,7 @@ void Statement_Filebin_Read(Run_State& run) {
     if (!slot) return;
     Variable_Reference target;
     if (!Resolve_Variable(run, run.Argument_2, target)) {
-        Raise_Error(run, 28);
+        Raise_Error(run, Error::Not_Defined_Variable);
         return;
     }
     char byte = 0;
@@ -80,13 +80,13 @@ void Statement_Filebin_Position(Run_State& run) {
     if (!slot) return;
     double value = 0;
     if (!Numeric_Value(run, run.Argument_2, value)) {
-        Raise_Error(run, 29);
+        Raise_Error(run, Error::Not_Correct_Arithmetic_Expression);
         return;
     }
     // Positions are whole numbers of bytes, well beyond the 32-bit range.
     const double position = std::nearbyint(value);
     if (position < 0) {
-        Raise_Error(run, 125);
+        Raise_Error(run, Error::Negative_Value);
         return;
     }
     constexpr double Largest_Position = 9007199254740992.0; // 2^53: every whole number below is exact
@@ -99,7 +99,7 @@ void Statement_Filebin_Position(Run_State& run) {
 File_Slot* Slot_And_Count(Run_State& run, Slot_Use use, int& count) {
     double number = 0, counted = 0;
     if (!Numeric_Value(run, run.Argument_1, number) || !Numeric_Value(run, run.Argument_2, counted)) {
-        Raise_Error(run, 55);
+        Raise_Error(run, Error::Not_Correct_File_Number_Expression);
         return nullptr;
     }
     const int n = Real_To_Integer(number);
@@ -109,7 +109,7 @@ File_Slot* Slot_And_Count(Run_State& run, Slot_Use use, int& count) {
 
 bool Hexadecimal_Count(Run_State& run, int count) {
     if (count >= 1 && count <= Most_Hexadecimal_Bytes) return true;
-    Raise_Error(run, 72);
+    Raise_Error(run, Error::Value_Not_Between_1_And_2000);
     return false;
 }
 
@@ -126,11 +126,11 @@ void Statement_Filebin_Hexa_Read(Run_State& run) {
     if (!slot || !Hexadecimal_Count(run, count)) return;
     Variable_Reference target;
     if (!Resolve_Variable(run, run.Argument_3, target)) {
-        Raise_Error(run, 28);
+        Raise_Error(run, Error::Not_Defined_Variable);
         return;
     }
     if (target.Kind != Kind_String) {
-        Raise_Error(run, 117);
+        Raise_Error(run, Error::Not_A_Chain_Variable);
         return;
     }
     std::string bytes(static_cast<std::size_t>(count), '\0');
@@ -141,20 +141,20 @@ void Statement_Filebin_Hexa_Read(Run_State& run) {
 void Statement_Filebin_Hexa_Write(Run_State& run) {
     double number = 0, counted = 0;
     if (!Numeric_Value(run, run.Argument_1, number) || !Numeric_Value(run, run.Argument_2, counted)) {
-        Raise_Error(run, 55);
+        Raise_Error(run, Error::Not_Correct_File_Number_Expression);
         return;
     }
     const int n = Real_To_Integer(number);
     const int count = Real_To_Integer(counted);
     std::string text;
     if (!String_Value(run, run.Argument_3, text)) {
-        Raise_Error(run, 52);
+        Raise_Error(run, Error::Not_Correct_String_Expression);
         return;
     }
     File_Slot* slot = Check_File_Slot(run, Binary, n, Slot_Use::Writing);
     if (!slot || !Hexadecimal_Count(run, count)) return;
     if (text.size() < static_cast<std::size_t>(count) * 2) {
-        Raise_Error(run, 38);
+        Raise_Error(run, Error::Not_Correct_Array_Size);
         return;
     }
     std::string bytes;
@@ -170,27 +170,27 @@ void Statement_Filebin_Hexa_Write(Run_State& run) {
     }
     // The bytes before a pair that is not hexadecimal are written.
     slot->Stream->Write(bytes);
-    if (!all_hexadecimal) Raise_Error(run, 48);
+    if (!all_hexadecimal) Raise_Error(run, Error::Not_Correct_Expression);
 }
 
 // The element A(i) of a block statement: a one-index integer array (145)
 // holding the k elements from i on (30). Gives the slot and i.
 bool Block_Element(Run_State& run, int count, Variable_Reference& element) {
     if (count < 1) {
-        Raise_Error(run, 79);
+        Raise_Error(run, Error::Zero_Or_Negative_Value);
         return false;
     }
     if (!Resolve_Variable(run, run.Argument_3, element)) {
-        Raise_Error(run, 28);
+        Raise_Error(run, Error::Not_Defined_Variable);
         return false;
     }
     if (element.Kind != Kind_Integer_Array) {
-        Raise_Error(run, 145);
+        Raise_Error(run, Error::Not_A_One_Index_Integer_Array);
         return false;
     }
     const std::int64_t last = std::int64_t{element.Index_1} + count - 1;
     if (last >= Variable_Record(run, element.Slot).Int_Size) {
-        Raise_Error(run, 30);
+        Raise_Error(run, Error::Array_Index_Out_Of_Range);
         return false;
     }
     return true;
@@ -229,7 +229,7 @@ void Statement_Filebin_Block_Write(Run_State& run) {
     }
     // The elements before one outside 0 .. 255 are written.
     slot->Stream->Write(bytes);
-    if (!all_bytes) Raise_Error(run, 75);
+    if (!all_bytes) Raise_Error(run, Error::Value_Not_Between_0_And_255);
 }
 
 constexpr Handler_Binding Bindings[] = {

@@ -66,8 +66,8 @@ bool File_Stream::Open(const std::string& path, const std::string& name, File_Op
     return true;
 }
 
-void File_Stream::Fail(const char* doing, int error_number) const {
-    Raise_Fault(std::string("Cannot ") + doing + " file \"" + Name + "\": " + std::strerror(error_number));
+void File_Stream::Fail(const char* doing, int errno_value) const {
+    Raise_Fault(std::string("Cannot ") + doing + " file \"" + Name + "\": " + std::strerror(errno_value));
 }
 
 void File_Stream::Write_Out(const char* data, std::size_t count) {

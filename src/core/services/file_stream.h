@@ -63,7 +63,7 @@ class File_Stream {
     // Index in Buffer of the LF that ends the current line; End when the
     // file ends first.
     std::size_t Line_End();
-    [[noreturn]] void Fail(const char* doing, int error_number) const;
+    [[noreturn]] void Fail(const char* doing, int errno_value) const;
     void Write_Out(const char* data, std::size_t count);
 
     int Descriptor = -1;

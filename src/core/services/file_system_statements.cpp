@@ -23,7 +23,7 @@ namespace {
 bool Path_Argument(Run_State& run, std::string_view text, std::string& path) {
     std::string name;
     if (!String_Value(run, text, name)) {
-        Raise_Error(run, 52);
+        Raise_Error(run, Error::Not_Correct_String_Expression);
         return false;
     }
     path = File_System_Path(name);
@@ -60,17 +60,17 @@ void Statement_File_Copy(Run_State& run) {
     std::string source, destination;
     if (!Two_Path_Arguments(run, source, destination)) return;
     if (Entry_Exists(destination)) {
-        Raise_Error(run, 113);
+        Raise_Error(run, Error::File_Already_Exists);
         return;
     }
     switch (Copy_File(source, destination)) {
     case Copy_Result::Copied:
         return;
     case Copy_Result::Source_Missing:
-        Raise_Error(run, 93);
+        Raise_Error(run, Error::File_Does_Not_Exist);
         return;
     case Copy_Result::Failed:
-        Raise_Error(run, 113);
+        Raise_Error(run, Error::File_Already_Exists);
         return;
     }
 }
@@ -82,12 +82,12 @@ void Statement_File_Move(Run_State& run) {
     if (!Two_Path_Arguments(run, source, destination)) return;
     if (Rename_No_Replace(source, destination)) return;
     if (errno != EXDEV || Copy_File(source, destination) != Copy_Result::Copied) {
-        Raise_Error(run, 63);
+        Raise_Error(run, Error::File_Error);
         return;
     }
     if (::unlink(source.c_str()) != 0) {
         ::unlink(destination.c_str()); // the file stays where it was, once
-        Raise_Error(run, 63);
+        Raise_Error(run, Error::File_Error);
     }
 }
 
@@ -96,14 +96,14 @@ void Statement_File_Rename(Run_State& run) {
     std::string old_name, new_name;
     if (!Two_Path_Arguments(run, old_name, new_name)) return;
     if (Entry_Exists(new_name)) {
-        Raise_Error(run, 113);
+        Raise_Error(run, Error::File_Already_Exists);
         return;
     }
     if (!File_Exists(old_name)) {
-        Raise_Error(run, 93);
+        Raise_Error(run, Error::File_Does_Not_Exist);
         return;
     }
-    if (!Rename_No_Replace(old_name, new_name)) Raise_Error(run, 63);
+    if (!Rename_No_Replace(old_name, new_name)) Raise_Error(run, Error::File_Error);
 }
 
 // FILE_DELETE f: f is no file (93); a read-only file is kept, as Windows
@@ -112,11 +112,12 @@ void Statement_File_Delete(Run_State& run) {
     std::string path;
     if (!Path_Argument(run, run.Argument_1, path)) return;
     if (!File_Exists(path)) {
-        Raise_Error(run, 93);
+        Raise_Error(run, Error::File_Does_Not_Exist);
         return;
     }
     bool read_only = false;
-    if (!Is_Read_Only(path, read_only) || read_only || ::unlink(path.c_str()) != 0) Raise_Error(run, 63);
+    if (!Is_Read_Only(path, read_only) || read_only || ::unlink(path.c_str()) != 0)
+        Raise_Error(run, Error::File_Error);
 }
 
 // The attribute statements: set or clear one attribute when it is not so
@@ -133,7 +134,7 @@ void Change_Attribute(Run_State& run, Attribute_Rule rule) {
     if (rule.Attribute == Dos_Attribute::Read_Only) {
         bool read_only = false;
         if (!Is_Read_Only(path, read_only)) return; // a dangling link: no file
-        if (read_only != rule.Set && !Set_Read_Only(path, rule.Set)) Raise_Error(run, 63);
+        if (read_only != rule.Set && !Set_Read_Only(path, rule.Set)) Raise_Error(run, Error::File_Error);
         return;
     }
     unsigned attributes = 0;
@@ -141,12 +142,12 @@ void Change_Attribute(Run_State& run, Attribute_Rule rule) {
     // Where no attribute can be kept, none is set: there is nothing to clear.
     if (read == Attribute_Access::Unsupported && !rule.Set) return;
     if (read != Attribute_Access::Done) {
-        Raise_Error(run, 63);
+        Raise_Error(run, Error::File_Error);
         return;
     }
     if (((attributes & rule.Attribute) != 0) == rule.Set) return;
     const unsigned changed = rule.Set ? attributes | rule.Attribute : attributes & ~rule.Attribute;
-    if (Write_Dos_Attributes(path, changed) != Attribute_Access::Done) Raise_Error(run, 63);
+    if (Write_Dos_Attributes(path, changed) != Attribute_Access::Done) Raise_Error(run, Error::File_Error);
 }
 
 template <unsigned Attribute, bool Set> void Statement_Attribute(Run_State& run) {
@@ -156,19 +157,20 @@ template <unsigned Attribute, bool Set> void Statement_Attribute(Run_State& run)
 void Statement_Dir_Make(Run_State& run) {
     std::string path;
     if (!Path_Argument(run, run.Argument_1, path)) return;
-    if (path.empty() || ::mkdir(path.c_str(), 0777) != 0) Raise_Error(run, 102);
+    if (path.empty() || ::mkdir(path.c_str(), 0777) != 0)
+        Raise_Error(run, Error::Impossible_To_Create_Directory);
 }
 
 void Statement_Dir_Change(Run_State& run) {
     std::string path;
     if (!Path_Argument(run, run.Argument_1, path)) return;
-    if (path.empty() || ::chdir(path.c_str()) != 0) Raise_Error(run, 161);
+    if (path.empty() || ::chdir(path.c_str()) != 0) Raise_Error(run, Error::Unknown_Directory);
 }
 
 void Statement_Dir_Remove(Run_State& run) {
     std::string path;
     if (!Path_Argument(run, run.Argument_1, path)) return;
-    if (path.empty() || ::rmdir(path.c_str()) != 0) Raise_Error(run, 139);
+    if (path.empty() || ::rmdir(path.c_str()) != 0) Raise_Error(run, Error::Impossible_To_Remove_Directory);
 }
 
 void Statement_File_Find_Close(Run_State& run) {

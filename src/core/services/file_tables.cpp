@@ -39,21 +39,23 @@ bool Close_Slots_Above(File_Slots& open_slots, int capacity, std::string& failur
 
 } // namespace
 
-int File_Slot_Error(File_State& files, File_Table_Kind table, int n, Slot_Use use, File_Slot*& slot) {
+std::optional<Error> File_Slot_Error(File_State& files, File_Table_Kind table, int n, Slot_Use use,
+                                     File_Slot*& slot) {
     slot = nullptr;
-    if (n < 1 || n > Capacity_Of(files, table)) return 78;
+    if (n < 1 || n > Capacity_Of(files, table)) return Error::File_Number_Out_Of_Range;
     File_Slots& open_slots = Slots_Of(files, table);
     const auto found = open_slots.find(n);
-    if (found == open_slots.end()) return 108;
-    if (use == Slot_Use::Reading && found->second.Record.Mode != "R") return 103;
-    if (use == Slot_Use::Writing && found->second.Record.Mode != "W") return 109;
+    if (found == open_slots.end()) return Error::File_Number_Not_Defined;
+    if (use == Slot_Use::Reading && found->second.Record.Mode != "R") return Error::File_Number_Not_For_Reading;
+    if (use == Slot_Use::Writing && found->second.Record.Mode != "W") return Error::File_Number_Not_For_Writing;
     slot = &found->second;
-    return 0;
+    return std::nullopt;
 }
 
 File_Slot* Check_File_Slot(Run_State& run, File_Table_Kind table, int n, Slot_Use use) {
     File_Slot* slot = nullptr;
-    if (const int error = File_Slot_Error(run.Files, table, n, use, slot)) Raise_Error(run, error);
+    if (const std::optional<Error> error = File_Slot_Error(run.Files, table, n, use, slot))
+        Raise_Error(run, *error);
     return slot;
 }
 
@@ -61,7 +63,7 @@ File_Slot* Check_File_Number(Run_State& run, File_Table_Kind table, std::string_
                              Slot_Use use) {
     double value = 0;
     if (!Numeric_Value(run, number_text, value)) {
-        Raise_Error(run, 55);
+        Raise_Error(run, Error::Not_Correct_File_Number_Expression);
         return nullptr;
     }
     return Check_File_Slot(run, table, Real_To_Integer(value), use);
@@ -70,35 +72,35 @@ File_Slot* Check_File_Number(Run_State& run, File_Table_Kind table, std::string_
 void Open_File_Statement(Run_State& run, File_Table_Kind table, File_Opening how) {
     double value = 0;
     if (!Numeric_Value(run, run.Argument_1, value)) {
-        Raise_Error(run, 55);
+        Raise_Error(run, Error::Not_Correct_File_Number_Expression);
         return;
     }
     const int n = Real_To_Integer(value);
     if (n < 1) {
-        Raise_Error(run, 78);
+        Raise_Error(run, Error::File_Number_Out_Of_Range);
         return;
     }
     int& capacity = Capacity_Of(run.Files, table);
     if (n > capacity) capacity = n;
     File_Slots& open_slots = Slots_Of(run.Files, table);
     if (open_slots.contains(n)) {
-        Raise_Error(run, 122);
+        Raise_Error(run, Error::File_Already_Used);
         return;
     }
     std::string name;
     if (!String_Value(run, run.Argument_2, name)) {
-        Raise_Error(run, 52);
+        Raise_Error(run, Error::Not_Correct_String_Expression);
         return;
     }
     if (Name_In_Use(open_slots, name)) {
-        Raise_Error(run, 122);
+        Raise_Error(run, Error::File_Already_Used);
         return;
     }
     auto stream = std::make_unique<File_Stream>();
     std::string error;
     if (!stream->Open(File_System_Path(name), name, how, error)) {
         if (table == File_Table_Kind::Text && how == File_Opening::Read) {
-            Raise_Error(run, 93);
+            Raise_Error(run, Error::File_Does_Not_Exist);
             return;
         }
         const char* doing = how == File_Opening::Create ? "Cannot create file \"" : "Cannot open file \"";

@@ -6,9 +6,11 @@
 // the interpreter closes every file, writing what is pending, when it ends.
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "core/run/error_list.h"
 #include "core/services/file_stream.h"
 #include "core/values/variable_sources.h"
 
@@ -50,8 +52,9 @@ enum class Slot_Use { Open, Reading, Writing };
 
 // The tests of a rounded file number: 1 .. capacity (78), then the slot as
 // the statement needs it: in use (108), open for reading (103) or for
-// writing (109). 0 and the slot when they pass, else the error number.
-int File_Slot_Error(File_State& files, File_Table_Kind table, int n, Slot_Use use, File_Slot*& slot);
+// writing (109). No error and the slot when they pass, else the error.
+std::optional<Error> File_Slot_Error(File_State& files, File_Table_Kind table, int n, Slot_Use use,
+                                     File_Slot*& slot);
 // The file number check of the statements: evaluates the number text (55),
 // rounds it, then the tests above. Raises the error and answers null when
 // one fails.

@@ -17,14 +17,15 @@ void Statement_Mail_Send(Run_State& run) {
     const std::string* arguments[3] = {&run.Argument_1, &run.Argument_2, &run.Argument_3};
     for (int k = 0; k < 3; ++k)
         if (!String_Value(run, *arguments[k], texts[k])) {
-            Raise_Error(run, 52);
+            Raise_Error(run, Error::Not_Correct_String_Expression);
             return;
         }
     if (texts[0].find('@') == std::string::npos) {
-        Raise_Error(run, 126);
+        Raise_Error(run, Error::Not_A_Valid_Mail_Address);
         return;
     }
-    if (!run.Host->Open_Url(Mailto_Address(texts[0], texts[1], texts[2]))) Raise_Error(run, 127);
+    if (!run.Host->Open_Url(Mailto_Address(texts[0], texts[1], texts[2])))
+        Raise_Error(run, Error::Impossible_To_Send_Mail);
 }
 
 constexpr Handler_Binding Bindings[] = {

@@ -24,16 +24,17 @@ void Send(Run_State& run, std::uint32_t message) {
 
 bool Midi_Is_On(Run_State& run) {
     if (run.Devices.Midi.Midi_On) return true;
-    Raise_Error(run, 131);
+    Raise_Error(run, Error::Midi_Output_Not_On);
     return false;
 }
 
 // A number in its range before rounding; error 29 when it does not
 // evaluate, the given error when it lies outside.
-bool Number_In(Run_State& run, const std::string& text, double low, double high, int range_error, int& value) {
+bool Number_In(Run_State& run, const std::string& text, double low, double high, Error range_error,
+               int& value) {
     double number = 0;
     if (!Numeric_Value(run, text, number)) {
-        Raise_Error(run, 29);
+        Raise_Error(run, Error::Not_Correct_Arithmetic_Expression);
         return false;
     }
     if (!(number >= low && number <= high)) {
@@ -47,7 +48,7 @@ bool Number_In(Run_State& run, const std::string& text, double low, double high,
 void Statement_Midi_On(Run_State& run) {
     Midi_State& midi = run.Devices.Midi;
     if (midi.Midi_On) {
-        Raise_Error(run, 132);
+        Raise_Error(run, Error::Midi_Output_Already_On);
         return;
     }
     // Set first: after a failure MIDI_OFF is still accepted.
@@ -56,7 +57,7 @@ void Statement_Midi_On(Run_State& run) {
         midi.Output = midi.Record_File.empty() ? Make_Midi_Synthesizer() : Make_Midi_Recorder(midi.Record_File);
     midi.Output_Usable = midi.Output->Open();
     if (!midi.Output_Usable) {
-        Raise_Error(run, 133);
+        Raise_Error(run, Error::Midi_Output_Not_Usable);
         return;
     }
     midi.Midi_Velocity = 100;
@@ -73,8 +74,8 @@ void Statement_Midi_Off(Run_State& run) {
 void Statement_Midi_Play(Run_State& run) {
     if (!Midi_Is_On(run)) return;
     int note = 0, type = 0;
-    if (!Number_In(run, run.Argument_1, 21, 108, 134, note)) return;
-    if (!Number_In(run, run.Argument_2, 0, 11, 135, type)) return;
+    if (!Number_In(run, run.Argument_1, 21, 108, Error::Midi_Note_Out_Of_Range, note)) return;
+    if (!Number_In(run, run.Argument_2, 0, 11, Error::Midi_Note_Type_Out_Of_Range, type)) return;
     const int length = Note_Lengths[type];
     const auto key = static_cast<std::uint32_t>(note) << 8;
     const auto velocity = static_cast<std::uint32_t>(run.Devices.Midi.Midi_Velocity) << 16;
@@ -89,13 +90,14 @@ void Statement_Midi_Play(Run_State& run) {
 void Statement_Midi_Volume(Run_State& run) {
     if (!Midi_Is_On(run)) return;
     int velocity = 0;
-    if (Number_In(run, run.Argument_1, 1, 127, 130, velocity)) run.Devices.Midi.Midi_Velocity = velocity;
+    if (Number_In(run, run.Argument_1, 1, 127, Error::Value_Not_Between_1_And_127, velocity))
+        run.Devices.Midi.Midi_Velocity = velocity;
 }
 
 void Statement_Midi_Instrument(Run_State& run) {
     if (!Midi_Is_On(run)) return;
     int instrument = 0;
-    if (Number_In(run, run.Argument_1, 1, 127, 130, instrument))
+    if (Number_In(run, run.Argument_1, 1, 127, Error::Value_Not_Between_1_And_127, instrument))
         Send(run, 0xC0u | static_cast<std::uint32_t>(instrument) << 8);
 }
 

@@ -14,19 +14,19 @@ namespace {
 void Statement_Parallel_On(Run_State& run) {
     Port_Library& port = run.Devices.Port;
     if (port.Parallel_On()) {
-        Raise_Error(run, 115);
+        Raise_Error(run, Error::Parallel_Port_Already_On);
         return;
     }
     // Unattended runs of untrusted programs load no native code.
     if (!run.Native_Libraries_Allowed ||
         port.Load(Port_Library_Folders(run.Program_Parameters)) != Port_Library::Load_Outcome::Loaded)
-        Raise_Error(run, 116);
+        Raise_Error(run, Error::Inpout32_Not_Ready);
 }
 
 bool Rounded_Number(Run_State& run, const std::string& text, int& value) {
     double number = 0;
     if (!Numeric_Value(run, text, number)) {
-        Raise_Error(run, 29);
+        Raise_Error(run, Error::Not_Correct_Arithmetic_Expression);
         return false;
     }
     value = Real_To_Integer(number);
@@ -36,17 +36,17 @@ bool Rounded_Number(Run_State& run, const std::string& text, int& value) {
 void Statement_Parallel_Out(Run_State& run) {
     const Port_Library& port = run.Devices.Port;
     if (!port.Parallel_On()) {
-        Raise_Error(run, 118);
+        Raise_Error(run, Error::Parallel_Port_Not_On);
         return;
     }
     int number = 0, value = 0;
     if (!Rounded_Number(run, run.Argument_1, number) || !Rounded_Number(run, run.Argument_2, value)) return;
     if (number < 0 || number > 1000) {
-        Raise_Error(run, 120);
+        Raise_Error(run, Error::Port_Number_Out_Of_Range);
         return;
     }
     if (value < 0 || value > 255) {
-        Raise_Error(run, 75);
+        Raise_Error(run, Error::Value_Not_Between_0_And_255);
         return;
     }
     int crash_signal = 0;
@@ -58,7 +58,7 @@ void Statement_Parallel_Out(Run_State& run) {
 void Statement_Parallel_Off(Run_State& run) {
     Port_Library& port = run.Devices.Port;
     if (!port.Parallel_On()) {
-        Raise_Error(run, 119);
+        Raise_Error(run, Error::Parallel_Port_Already_Off);
         return;
     }
     port.Unload();

@@ -35,7 +35,7 @@ Program_Command Command_Of(const std::string& command_line) {
 
 bool Command_Line(Run_State& run, std::string& command_line) {
     if (String_Value(run, run.Argument_1, command_line)) return true;
-    Raise_Error(run, 52);
+    Raise_Error(run, Error::Not_Correct_String_Expression);
     return false;
 }
 
@@ -55,7 +55,7 @@ void Statement_Execute_Wait(Run_State& run) {
     if (run.Programs_Allowed)
         program = Load_Platform_Services().Start_Child_Program(Command_Of(command_line));
     if (!program) {
-        Raise_Error(run, 97);
+        Raise_Error(run, Error::Impossible_To_Execute);
         return;
     }
     while (!program->Wait(Wait_Slice_Milliseconds)) {

@@ -16,20 +16,20 @@ namespace {
 
 bool Running_Or_Error(Run_State& run) {
     if (run.Office.Excel_Running()) return true;
-    Raise_Error(run, 107);
+    Raise_Error(run, Error::Excel_Not_Running);
     return false;
 }
 
 bool Text_Argument(Run_State& run, const std::string& text, std::string& value) {
     if (String_Value(run, text, value)) return true;
-    Raise_Error(run, 52);
+    Raise_Error(run, Error::Not_Correct_String_Expression);
     return false;
 }
 
 bool Workbook_Number(Run_State& run, int& n) {
     double value = 0;
     if (!Numeric_Value(run, run.Argument_1, value)) {
-        Raise_Error(run, 55);
+        Raise_Error(run, Error::Not_Correct_File_Number_Expression);
         return false;
     }
     n = Real_To_Integer(value);
@@ -43,11 +43,11 @@ void Refused(const char* statement, const std::string& failure) {
 void Statement_Excel_Start(Run_State& run) {
     Office_State& office = run.Office;
     if (office.Excel_Running()) {
-        Raise_Error(run, 110);
+        Raise_Error(run, Error::Excel_Already_Running);
         return;
     }
     office.Excel_Application = office.Connect_Spreadsheet ? office.Connect_Spreadsheet() : nullptr;
-    if (!office.Excel_Application) Raise_Error(run, 111);
+    if (!office.Excel_Application) Raise_Error(run, Error::Impossible_To_Run_Excel);
 }
 
 void Statement_Excel_Stop(Run_State& run) {
@@ -64,12 +64,12 @@ void Open_Workbook(Run_State& run, bool existing) {
     int n = 0;
     if (!Workbook_Number(run, n)) return;
     if (n < 1) {
-        Raise_Error(run, 78);
+        Raise_Error(run, Error::File_Number_Out_Of_Range);
         return;
     }
     if (n > office.Max_Excel_Files) office.Max_Excel_Files = n;
     if (office.Excel_Files.count(n) != 0) {
-        Raise_Error(run, 122);
+        Raise_Error(run, Error::File_Already_Used);
         return;
     }
     std::string file_name;
@@ -91,12 +91,12 @@ void Statement_Excel_File_Close(Run_State& run) {
     int n = 0;
     if (!Workbook_Number(run, n)) return;
     if (n < 1 || n > office.Max_Excel_Files) {
-        Raise_Error(run, 78);
+        Raise_Error(run, Error::File_Number_Out_Of_Range);
         return;
     }
     const auto slot = office.Excel_Files.find(n);
     if (slot == office.Excel_Files.end()) {
-        Raise_Error(run, 93);
+        Raise_Error(run, Error::File_Does_Not_Exist);
         return;
     }
     std::string failure;
@@ -108,7 +108,7 @@ void Statement_Excel_File_Close(Run_State& run) {
 void Statement_Excel_Write(Run_State& run) {
     if (!Running_Or_Error(run)) return;
     if (!run.Office.Excel_Workbook_Open) {
-        Raise_Error(run, 112);
+        Raise_Error(run, Error::No_File_Opened);
         return;
     }
     std::string cell, text;

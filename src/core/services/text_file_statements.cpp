@@ -33,7 +33,7 @@ void Write_Text(Run_State& run, bool whole_line) {
     if (!slot) return;
     std::string text;
     if (!String_Value(run, run.Argument_2, text)) {
-        Raise_Error(run, 52);
+        Raise_Error(run, Error::Not_Correct_String_Expression);
         return;
     }
     if (whole_line) {
@@ -63,7 +63,7 @@ void Store_Read_Text(Run_State& run, const Variable_Reference& target, const std
     if (Is_Integer_Kind(target.Kind)) {
         std::int32_t value = 0;
         if (!Text_To_Integer(text, value)) {
-            Raise_Error(run, 48);
+            Raise_Error(run, Error::Not_Correct_Expression);
             return;
         }
         Store_Number(run, target, value);
@@ -71,7 +71,7 @@ void Store_Read_Text(Run_State& run, const Variable_Reference& target, const std
     }
     long double value = 0;
     if (!Text_To_Number(text, run.Decimal_Separator, value)) {
-        Raise_Error(run, 48);
+        Raise_Error(run, Error::Not_Correct_Expression);
         return;
     }
     Store_Number(run, target, static_cast<double>(value));
@@ -82,7 +82,7 @@ void Read_Line(Run_State& run, bool move_past) {
     if (!slot) return;
     Variable_Reference target;
     if (!Resolve_Variable(run, run.Argument_2, target)) {
-        Raise_Error(run, 28);
+        Raise_Error(run, Error::Not_Defined_Variable);
         return;
     }
     Store_Read_Text(run, target, slot->Stream->Read_Line(move_past));
@@ -100,11 +100,11 @@ void Statement_File_Readln(Run_State& run) {
 bool Character_Count(Run_State& run, std::string_view text, int& count) {
     double value = 0;
     if (!Numeric_Value(run, text, value)) {
-        Raise_Error(run, 29);
+        Raise_Error(run, Error::Not_Correct_Arithmetic_Expression);
         return false;
     }
     if (value < 1) {
-        Raise_Error(run, 79);
+        Raise_Error(run, Error::Zero_Or_Negative_Value);
         return false;
     }
     count = Real_To_Integer(value);
@@ -118,11 +118,11 @@ void Statement_File_Readbuf(Run_State& run) {
     if (!slot) return;
     Variable_Reference target;
     if (!Resolve_Variable(run, run.Argument_2, target)) {
-        Raise_Error(run, 28);
+        Raise_Error(run, Error::Not_Defined_Variable);
         return;
     }
     if (!Is_String_Kind(target.Kind)) {
-        Raise_Error(run, 117);
+        Raise_Error(run, Error::Not_A_Chain_Variable);
         return;
     }
     int count = 0;
@@ -139,7 +139,7 @@ void Statement_File_Writebuf(Run_State& run) {
     if (!slot) return;
     std::string text;
     if (!String_Value(run, run.Argument_2, text)) {
-        Raise_Error(run, 52);
+        Raise_Error(run, Error::Not_Correct_String_Expression);
         return;
     }
     int count = 0;
@@ -156,7 +156,7 @@ void Statement_File_Writebuf(Run_State& run) {
 void Statement_File_Variables(Run_State& run) {
     std::string name;
     if (!String_Value(run, run.Argument_1, name)) {
-        Raise_Error(run, 52);
+        Raise_Error(run, Error::Not_Correct_String_Expression);
         return;
     }
     File_Stream file;

@@ -21,7 +21,7 @@ namespace {
 bool Evaluate_Index(Run_State& run, const std::string& text, int& index, Tape_Hint* hint) {
     double value = 0;
     if (!Numeric_Value(run, text, value, hint)) {
-        Raise_Error(run, 29);
+        Raise_Error(run, Error::Not_Correct_Arithmetic_Expression);
         return false;
     }
     index = Real_To_Integer(value);
@@ -34,7 +34,7 @@ void Assign_Value(Run_State& run, const Variable_Reference& target, const std::s
     if (Is_String_Kind(target.Kind)) {
         std::string text;
         if (!String_Value(run, value_text, text, hint)) {
-            Raise_Error(run, 52);
+            Raise_Error(run, Error::Not_Correct_String_Expression);
             return;
         }
         Store_Text(run, target, std::move(text));
@@ -42,7 +42,7 @@ void Assign_Value(Run_State& run, const Variable_Reference& target, const std::s
     }
     double value = 0;
     if (!Numeric_Value(run, value_text, value, hint)) {
-        Raise_Error(run, 29);
+        Raise_Error(run, Error::Not_Correct_Arithmetic_Expression);
         return;
     }
     Store_Number(run, target, value);
@@ -80,12 +80,12 @@ void Look_Up_Element(Run_State& run, Prepared_Element& element) {
 // variable is not an array: recognition then goes on with the other shapes.
 bool Assign_Element(Run_State& run, Prepared_Element& element, const std::string& value_text, Tape_Hint* hint) {
     if (!element.Valid_Shape) {
-        Raise_Error(run, 27);
+        Raise_Error(run, Error::Illegal_Variable_Name);
         return true;
     }
     Look_Up_Element(run, element);
     if (!element.Found) {
-        Raise_Error(run, 28);
+        Raise_Error(run, Error::Not_Defined_Variable);
         return true;
     }
     if (!Is_Array_Kind(element.Kind)) return false;
@@ -98,7 +98,7 @@ bool Assign_Element(Run_State& run, Prepared_Element& element, const std::string
         if (!Evaluate_Index(run, element.Indexes, reference.Index_1, &element.Index_Tapes[0])) return true;
     } else {
         if (!element.Has_Comma) {
-            Raise_Error(run, 31);
+            Raise_Error(run, Error::Not_Correct_Array_Index_Expression);
             return true;
         }
         if (!Evaluate_Index(run, element.First, reference.Index_1, &element.Index_Tapes[0]) ||
@@ -117,7 +117,7 @@ bool Assign_Element(Run_State& run, Prepared_Element& element, const std::string
                         : Check_Index(run, element.Name, reference.Index_1);
     }
     if (!in_bounds) {
-        Raise_Error(run, 30);
+        Raise_Error(run, Error::Array_Index_Out_Of_Range);
         return true;
     }
     Assign_Value(run, reference, value_text, hint);
@@ -168,7 +168,7 @@ bool Assign_Simple(Run_State& run, const std::string& target, const std::string&
                    Prepared_Assignment* kept) {
     Variable_Reference reference; // a simple variable is stored by its slot: no name needed
     if (!Look_Up_Target(run, target, kept, reference.Slot, reference.Kind)) {
-        Raise_Error(run, 28);
+        Raise_Error(run, Error::Not_Defined_Variable);
         return true;
     }
     if (Is_Array_Kind(reference.Kind)) return false;

@@ -24,7 +24,8 @@ void Jump_To(Run_State& run, int index) { run.Current_Index = index; }
 bool Push_Gosub(Run_State& run) {
     run.Gosub_Depth += 1;
     if (run.Gosub_Depth > Max_Gosub_Depth) {
-        Raise_Structure_Error(run, 27); // the depth stays incremented, nothing is pushed
+        // The depth stays incremented, nothing is pushed.
+        Raise_Structure_Error(run, Structure_Error::Too_Many_Nested_Gosub_Or_Events);
         return false;
     }
     if (static_cast<int>(run.Gosub_Stack.size()) <= run.Gosub_Depth)
@@ -44,13 +45,13 @@ std::string Label_After(const Run_State& run, int position) {
 void Statement_If_Block(Run_State& run) {
     bool condition = false;
     if (!Logical_Value(run, Extract_Right_From(run.Statement_As_Written, 4), condition)) {
-        Raise_Error(run, 33);
+        Raise_Error(run, Error::Not_Correct_Logical_Expression);
         return;
     }
     if (condition) return;
     const If_Entry* entry = If_Entry_At(run, run.Current_Index);
     if (!entry) {
-        Raise_Error(run, 34);
+        Raise_Error(run, Error::No_End_If_For_If);
         return;
     }
     Jump_To(run, entry->Else_Index != 0 ? entry->Else_Index : entry->End_If_Index);
@@ -61,7 +62,7 @@ void If_Then(Run_State& run, std::string_view condition_text, std::string_view t
              Tape_Hint* hint = nullptr) {
     bool condition = false;
     if (!Logical_Value(run, condition_text, condition, hint)) {
-        Raise_Error(run, 33);
+        Raise_Error(run, Error::Not_Correct_Logical_Expression);
         return;
     }
     if (!condition) return;
@@ -79,7 +80,7 @@ void Statement_If_Then(Run_State& run) {
 void Statement_Else(Run_State& run) {
     const If_Entry* entry = If_Entry_With_Else(run, run.Current_Index);
     if (!entry) {
-        Raise_Error(run, 65);
+        Raise_Error(run, Error::No_End_If_For_Else);
         return;
     }
     Jump_To(run, entry->End_If_Index);
@@ -90,7 +91,7 @@ void Statement_Nothing(Run_State&) {}
 void Statement_Goto(Run_State& run) {
     int target = 0;
     if (!Is_Label(run, Label_After(run, 6), target)) {
-        Raise_Error(run, 56);
+        Raise_Error(run, Error::Not_A_Legal_Label);
         return;
     }
     Jump_To(run, target);
@@ -99,7 +100,7 @@ void Statement_Goto(Run_State& run) {
 void Gosub(Run_State& run, std::string_view label) {
     int target = 0;
     if (!Is_Label(run, label, target)) {
-        Raise_Error(run, 56);
+        Raise_Error(run, Error::Not_A_Legal_Label);
         return;
     }
     if (!Push_Gosub(run)) return;
@@ -123,7 +124,7 @@ void Statement_Return(Run_State& run) {
         run.In_Event = false;
         return;
     }
-    Raise_Error(run, 83);
+    Raise_Error(run, Error::Return_Without_Gosub);
 }
 
 // FOR name = start TO end [STEP step], parsed on the upper-cased statement:
@@ -132,12 +133,12 @@ bool Parse_For(Run_State& run, std::string& variable) {
     const std::string& upper = run.Current_Statement;
     const std::size_t equal = upper.find('=');
     if (equal == std::string::npos) {
-        Raise_Error(run, 25);
+        Raise_Error(run, Error::Equals_Sign_Missing);
         return false;
     }
     const std::size_t to = upper.find(" TO ");
     if (to == std::string::npos) {
-        Raise_Error(run, 26);
+        Raise_Error(run, Error::To_Missing);
         return false;
     }
     variable = Trim(upper.substr(4, equal > 4 ? equal - 4 : 0));
@@ -159,25 +160,25 @@ void Statement_For(Run_State& run) {
     if (!Parse_For(run, variable)) return;
     int slot = 0;
     if (!Find_Variable(run, variable, slot)) {
-        Raise_Error(run, 28);
+        Raise_Error(run, Error::Not_Defined_Variable);
         return;
     }
     const Lookup_Context found_in = Lookup_Context::Of(run);
     const int kind = Variable_Kind(run, variable);
     if (kind != Kind_Integer && kind != Kind_Real) {
-        Raise_Error(run, 41);
+        Raise_Error(run, Error::For_Variable_Not_Simple_Integer_Or_Real);
         return;
     }
     double start = 0;
     if (!Numeric_Value(run, run.Argument_2, start)) {
-        Raise_Error(run, 42);
+        Raise_Error(run, Error::Not_Correct_For_Start_Expression);
         return;
     }
     if (kind == Kind_Integer) Write_Integer(run, slot, Real_To_Integer(start));
     else Write_Real(run, slot, start);
     Tableau_Boucles_For* entry = For_Entry_At(run, run.Current_Index);
     if (!entry) {
-        Raise_Error(run, 42);
+        Raise_Error(run, Error::Not_Correct_For_Start_Expression);
         return;
     }
     entry->Variable_Name = variable;
@@ -187,12 +188,12 @@ void Statement_For(Run_State& run) {
     entry->Slot_Context = found_in;
     double end = 0, step = 0;
     if (!Numeric_Value(run, run.Argument_3, end)) {
-        Raise_Error(run, 44);
+        Raise_Error(run, Error::Not_Correct_For_End_Expression);
         return;
     }
     entry->End_Value = end;
     if (!Numeric_Value(run, run.Argument_4, step)) {
-        Raise_Error(run, 45);
+        Raise_Error(run, Error::Not_Correct_For_Step_Expression);
         return;
     }
     entry->Step_Value = step;
@@ -216,11 +217,11 @@ void Next(Run_State& run, const std::string& name) {
     int slot = known ? entry->Slot : 0;
     if (!known) {
         if (!Find_Variable(run, name, slot)) {
-            Raise_Error(run, 28);
+            Raise_Error(run, Error::Not_Defined_Variable);
             return;
         }
         if (!named) {
-            Raise_Error(run, 58);
+            Raise_Error(run, Error::Error_In_For_Next_Structure);
             return;
         }
     }
@@ -244,7 +245,7 @@ void Statement_Next(Run_State& run) { Next(run, run.Argument_1); }
 
 // The innermost loop around the statement by position in the text.
 template <typename Entries, typename Open, typename Close>
-bool Exit_Loop(Run_State& run, const Entries& table, Open open, Close close, int error) {
+bool Exit_Loop(Run_State& run, const Entries& table, Open open, Close close, Error error) {
     int best = -1;
     int best_span = 0;
     for (std::size_t i = 0; i < table.size(); ++i) {
@@ -265,19 +266,19 @@ bool Exit_Loop(Run_State& run, const Entries& table, Open open, Close close, int
 void Statement_Exit_For(Run_State& run) {
     Exit_Loop(
         run, run.Structures.For_Table, [](const Tableau_Boucles_For& e) { return e.For_Index; },
-        [](const Tableau_Boucles_For& e) { return e.Next_Index; }, 94);
+        [](const Tableau_Boucles_For& e) { return e.Next_Index; }, Error::No_For_Next_Loop);
 }
 
 void Statement_Exit_While(Run_State& run) {
     Exit_Loop(
         run, run.Structures.While_Table, [](const Loop_Entry& e) { return e.Open_Index; },
-        [](const Loop_Entry& e) { return e.Close_Index; }, 95);
+        [](const Loop_Entry& e) { return e.Close_Index; }, Error::No_While_Loop);
 }
 
 void Statement_Exit_Repeat(Run_State& run) {
     Exit_Loop(
         run, run.Structures.Repeat_Table, [](const Loop_Entry& e) { return e.Open_Index; },
-        [](const Loop_Entry& e) { return e.Close_Index; }, 96);
+        [](const Loop_Entry& e) { return e.Close_Index; }, Error::No_Repeat_Loop);
 }
 
 enum class Condition { True, False, Error_Raised };
@@ -290,7 +291,7 @@ Condition Test_Loop_Condition(Run_State& run, std::string_view condition_text, T
     run.Host->Process_Pending_Events();
     bool condition = false;
     if (!Logical_Value(run, condition_text, condition, hint)) {
-        Raise_Error(run, 33);
+        Raise_Error(run, Error::Not_Correct_Logical_Expression);
         return Condition::Error_Raised;
     }
     return condition ? Condition::True : Condition::False;
@@ -300,7 +301,7 @@ void While(Run_State& run, std::string_view condition_text, Tape_Hint* hint = nu
     if (Test_Loop_Condition(run, condition_text, hint) != Condition::False) return;
     const Loop_Entry* entry = While_Entry_At(run, run.Current_Index);
     if (!entry) {
-        Raise_Error(run, 66);
+        Raise_Error(run, Error::No_Corresponding_End_While);
         return;
     }
     Jump_To(run, entry->Close_Index);
@@ -311,7 +312,7 @@ void Statement_While(Run_State& run) { While(run, Loop_Condition_Text(run)); }
 void Statement_End_While(Run_State& run) {
     const Loop_Entry* entry = While_Entry_With_End(run, run.Current_Index);
     if (!entry) {
-        Raise_Error(run, 106);
+        Raise_Error(run, Error::No_Corresponding_While);
         return;
     }
     Jump_To(run, entry->Open_Index - 1);
@@ -321,7 +322,7 @@ void Statement_Until(Run_State& run) {
     if (Test_Loop_Condition(run, Loop_Condition_Text(run)) != Condition::False) return;
     const Loop_Entry* entry = Repeat_Entry_With_Until(run, run.Current_Index);
     if (!entry) {
-        Raise_Error(run, 67);
+        Raise_Error(run, Error::No_Corresponding_Repeat);
         return;
     }
     Jump_To(run, entry->Open_Index);
@@ -330,13 +331,13 @@ void Statement_Until(Run_State& run) {
 void Statement_Select(Run_State& run) {
     double value = 0;
     if (!Numeric_Value(run, run.Argument_1, value)) {
-        Raise_Error(run, 29);
+        Raise_Error(run, Error::Not_Correct_Arithmetic_Expression);
         return;
     }
     const int selected = Real_To_Integer(value);
     const Select_Entry* entry = Select_Entry_At(run, run.Current_Index);
     if (!entry) {
-        Raise_Error(run, 64);
+        Raise_Error(run, Error::Error_In_Select_Structure);
         return;
     }
     for (std::size_t k = 0; k < entry->Case_Values.size(); ++k)
@@ -350,7 +351,7 @@ void Statement_Select(Run_State& run) {
 void Statement_Case(Run_State& run) {
     const Select_Entry* entry = Select_Entry_With_Case(run, run.Current_Index);
     if (!entry) {
-        Raise_Error(run, 64);
+        Raise_Error(run, Error::Error_In_Select_Structure);
         return;
     }
     Jump_To(run, entry->End_Select_Index);
@@ -359,7 +360,7 @@ void Statement_Case(Run_State& run) {
 void Statement_On_Error_Goto(Run_State& run) {
     int target = 0;
     if (!Is_Label(run, Label_After(run, 15), target)) {
-        Raise_Error(run, 56);
+        Raise_Error(run, Error::Not_A_Legal_Label);
         return;
     }
     run.On_Error_Active = true;

@@ -58,7 +58,7 @@ namespace {
 bool Evaluate_Bound(Run_State& run, const std::string& text, int& bound) {
     double value = 0;
     if (!Numeric_Value(run, Trim(text), value)) {
-        Raise_Error(run, 46);
+        Raise_Error(run, Error::Not_Correct_Object_Number_Expression);
         return false;
     }
     bound = Real_To_Integer(value);
@@ -67,14 +67,14 @@ bool Evaluate_Bound(Run_State& run, const std::string& text, int& bound) {
 
 bool Check_New_Name(Run_State& run, const std::string& name, Declaration_Scope scope) {
     if (!Is_Valid_Variable_Name(name)) {
-        Raise_Error(run, 27);
+        Raise_Error(run, Error::Illegal_Variable_Name);
         return false;
     }
     int slot = 0;
     const bool exists =
         scope == Declaration_Scope::Local ? Find_Local_Variable(run, name, slot) : Find_Variable(run, name, slot);
     if (exists) {
-        Raise_Error(run, 35);
+        Raise_Error(run, Error::Name_Already_Defined);
         return false;
     }
     return true;
@@ -90,25 +90,25 @@ bool Declare_Variable(Run_State& run, const std::string& declaration, Declaratio
         // A parameter exists as a local variable too: name the real reason first.
         if (local && Is_Valid_Variable_Name(declaration) &&
             Is_Sub_Parameter(run, full_name, run.Current_Sub_Index)) {
-            Raise_Error(run, 154);
+            Raise_Error(run, Error::Variable_Already_A_Parameter);
             return false;
         }
         if (!Check_New_Name(run, declaration, scope)) return false;
         const int kind = Simple_Kind_Of(declaration);
         if (!local && Name_Conflicts_With_Function(declaration, kind)) {
-            Raise_Error(run, 37);
+            Raise_Error(run, Error::Name_Is_A_Function_Name);
             return false;
         }
         const bool created = kind == Kind_Integer  ? Create_Integer_Variable(run, full_name)
                              : kind == Kind_String ? Create_String_Variable(run, full_name)
                                                    : Create_Real_Variable(run, full_name);
-        if (!created) Raise_Error(run, 40);
+        if (!created) Raise_Error(run, Error::Too_Many_Variables);
         return created;
     }
 
     const std::size_t open = declaration.find('(');
     if (open == std::string::npos) {
-        Raise_Error(run, 27);
+        Raise_Error(run, Error::Illegal_Variable_Name);
         return false;
     }
     const std::string name = declaration.substr(0, open);
@@ -117,14 +117,14 @@ bool Declare_Variable(Run_State& run, const std::string& declaration, Declaratio
     const std::string bounds = Trim(close > open ? declaration.substr(open + 1, close - open - 1) : std::string());
     const std::size_t first_comma = bounds.find(',');
     if (first_comma != std::string::npos && bounds.find(',', first_comma + 1) != std::string::npos) {
-        Raise_Error(run, 36);
+        Raise_Error(run, Error::Too_Many_Array_Dimensions);
         return false;
     }
     const bool two_indexes = first_comma != std::string::npos;
     const int element_kind = Simple_Kind_Of(name);
     const int kind = Array_Kind_Of(element_kind, two_indexes);
     if (!local && Name_Conflicts_With_Function(name, kind)) {
-        Raise_Error(run, 37);
+        Raise_Error(run, Error::Name_Is_A_Function_Name);
         return false;
     }
     int bound1 = 0, bound2 = 0;
@@ -132,7 +132,7 @@ bool Declare_Variable(Run_State& run, const std::string& declaration, Declaratio
     if (two_indexes && !Evaluate_Bound(run, bounds.substr(first_comma + 1), bound2)) return false;
     // A negative bound would make an array without cells.
     if (bound1 < 0 || bound2 < 0) {
-        Raise_Error(run, 38);
+        Raise_Error(run, Error::Not_Correct_Array_Size);
         return false;
     }
     const std::string full_name = prefix + name;
@@ -146,7 +146,7 @@ bool Declare_Variable(Run_State& run, const std::string& declaration, Declaratio
                   : element_kind == Kind_String ? Create_String_Array_2D(run, full_name, bound1, bound2)
                                                 : Create_Real_Array_2D(run, full_name, bound1, bound2);
     }
-    if (!created) Raise_Error(run, 39);
+    if (!created) Raise_Error(run, Error::Array_Capacity_Exceeded);
     return created;
 }
 
@@ -162,7 +162,7 @@ void Statement_Dim(Run_State& run) {
 void Statement_Free(Run_State& run) {
     Variable_Reference reference;
     if (!Resolve_Variable(run, run.Argument_1, reference)) {
-        Raise_Error(run, 28);
+        Raise_Error(run, Error::Not_Defined_Variable);
         return;
     }
     Delete_Variable(run, reference.Slot);
@@ -173,20 +173,20 @@ void Statement_Label(Run_State& run) {
     while (Extrait_Gauche_LABEL(list, name)) {
         int ignored = 0;
         if (Is_Label(run, name, ignored)) {
-            Raise_Error(run, 68);
+            Raise_Error(run, Error::Label_Defined_Twice);
             return;
         }
         if (!Syntaxe_Label(name)) {
-            Raise_Error(run, 70);
+            Raise_Error(run, Error::Label_Not_Defined);
             return;
         }
         const int found = Cherche_Label_Dans_Source(run, name);
         if (found == -2) {
-            Raise_Error(run, 149);
+            Raise_Error(run, Error::Label_Found_Several_Times);
             return;
         }
         if (found == -1) {
-            Raise_Error(run, 70);
+            Raise_Error(run, Error::Label_Not_Defined);
             return;
         }
         Insere_Label(run, name, found);
@@ -199,7 +199,7 @@ bool Next_Data_Item(Run_State& run, std::string& item) {
     if (data.Data_Offset >= data.Data_Rest.size()) {
         const int last = static_cast<int>(run.Statement_Lines.size()) - 1;
         if (data.Data_Index >= last) {
-            Raise_Error(run, 60);
+            Raise_Error(run, Error::Out_Of_Data);
             return false;
         }
         bool found = false;
@@ -213,7 +213,7 @@ bool Next_Data_Item(Run_State& run, std::string& item) {
             }
         }
         if (!found) {
-            Raise_Error(run, 60);
+            Raise_Error(run, Error::Out_Of_Data);
             return false;
         }
     }
@@ -225,12 +225,12 @@ bool Next_Data_Item(Run_State& run, std::string& item) {
 
 void Statement_Read(Run_State& run) {
     if (!run.Structures.Data.Data_Found) {
-        Raise_Error(run, 59);
+        Raise_Error(run, Error::No_Data_Found);
         return;
     }
     Variable_Reference reference;
     if (!Resolve_Variable(run, run.Argument_1, reference)) {
-        Raise_Error(run, 28);
+        Raise_Error(run, Error::Not_Defined_Variable);
         return;
     }
     std::string item;
@@ -238,14 +238,14 @@ void Statement_Read(Run_State& run) {
     if (Is_String_Kind(reference.Kind)) {
         std::string text;
         if (!String_Value(run, item, text)) {
-            Raise_Error(run, 52);
+            Raise_Error(run, Error::Not_Correct_String_Expression);
             return;
         }
         Store_Text(run, reference, text);
     } else {
         double value = 0;
         if (!Numeric_Value(run, item, value)) {
-            Raise_Error(run, 29);
+            Raise_Error(run, Error::Not_Correct_Arithmetic_Expression);
             return;
         }
         Store_Number(run, reference, value);
@@ -255,7 +255,7 @@ void Statement_Read(Run_State& run) {
 void Statement_Restore(Run_State& run) {
     Data_Position& data = run.Structures.Data;
     if (!data.Data_Found) {
-        Raise_Error(run, 59);
+        Raise_Error(run, Error::No_Data_Found);
         return;
     }
     data.Data_Index = data.First_Data_Index;

@@ -117,7 +117,7 @@ namespace {
         return;
     }
     if (run.Parameter_Count_Error) {
-        Raise_Error(run, 24);
+        Raise_Error(run, Error::Not_Correct_Parameter_Count);
         return;
     }
     if (run.Windows_Deferred && Statement_Needs_Windows(run.Statement_Code)) Ensure_Windows(run);

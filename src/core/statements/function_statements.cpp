@@ -19,7 +19,7 @@ namespace {
 
 // An address that is not a byte of a registered variable cell; the same
 // error as an address that is not above 0.
-constexpr int Refused_Address_Error = 72;
+constexpr Error Refused_Address_Error = Error::Value_Not_Between_1_And_2000;
 
 void Arguments_1_To_3(Run_State& run, std::string (&texts)[3]) {
     texts[0] = run.Argument_1;
@@ -33,7 +33,7 @@ bool Three_Numbers(Run_State& run, double (&values)[3]) {
     Arguments_1_To_3(run, texts);
     for (int i = 0; i < 3; ++i)
         if (!Numeric_Value(run, texts[i], values[i])) {
-            Raise_Error(run, 29);
+            Raise_Error(run, Error::Not_Correct_Arithmetic_Expression);
             return false;
         }
     return true;
@@ -65,7 +65,7 @@ void Statement_Testsss(Run_State& run) {
     std::string texts[3];
     for (int i = 0; i < 3; ++i)
         if (!String_Value(run, arguments[i], texts[i])) {
-            Raise_Error(run, 52);
+            Raise_Error(run, Error::Not_Correct_String_Expression);
             return;
         }
     Show_Debug_Box(run, "TESTSSS", texts);
@@ -77,19 +77,20 @@ void Statement_Separator_Is_Comma(Run_State& run) { run.Decimal_Separator = ',';
 void Statement_Dll_On(Run_State& run) {
     std::string name;
     if (!String_Value(run, run.Argument_1, name)) {
-        Raise_Error(run, 52);
+        Raise_Error(run, Error::Not_Correct_String_Expression);
         return;
     }
     if (run.Dll.Loaded()) {
-        Raise_Error(run, 138);
+        Raise_Error(run, Error::Dll_Already_Used);
         return;
     }
-    if (!run.Native_Libraries_Allowed || !run.Dll.Load(Cp1252_To_Utf8(name))) Raise_Error(run, 136);
+    if (!run.Native_Libraries_Allowed || !run.Dll.Load(Cp1252_To_Utf8(name)))
+        Raise_Error(run, Error::Impossible_To_Load_Dll);
 }
 
 void Statement_Dll_Off(Run_State& run) {
     if (!run.Dll.Loaded()) {
-        Raise_Error(run, 137);
+        Raise_Error(run, Error::No_Dll_In_Use);
         return;
     }
     run.Dll.Unload();
@@ -98,19 +99,19 @@ void Statement_Dll_Off(Run_State& run) {
 void Statement_Poke(Run_State& run) {
     double address = 0, value = 0;
     if (!Numeric_Value(run, run.Argument_1, address)) {
-        Raise_Error(run, 46);
+        Raise_Error(run, Error::Not_Correct_Object_Number_Expression);
         return;
     }
     if (!(address > 0)) {
-        Raise_Error(run, 72);
+        Raise_Error(run, Error::Value_Not_Between_1_And_2000);
         return;
     }
     if (!Numeric_Value(run, run.Argument_2, value)) {
-        Raise_Error(run, 29);
+        Raise_Error(run, Error::Not_Correct_Arithmetic_Expression);
         return;
     }
     if (!(value >= 0 && value <= 255)) {
-        Raise_Error(run, 75);
+        Raise_Error(run, Error::Value_Not_Between_0_And_255);
         return;
     }
     // Every address ADR hands out is a positive 32-bit number.

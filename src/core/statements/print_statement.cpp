@@ -82,7 +82,8 @@ void Statement_Print_List(Run_State& run) {
         std::string printed;
         const bool text_item = Is_Text_Item(item);
         if (!Print_Item_Text(run, item, text_item, printed)) {
-            Raise_Error(run, text_item ? 52 : 29);
+            Raise_Error(run, text_item ? Error::Not_Correct_String_Expression
+                                       : Error::Not_Correct_Arithmetic_Expression);
             return;
         }
         line += printed;

@@ -29,7 +29,7 @@ bool Pass_Argument(Run_State& run, const std::string& parameter, int kind, const
     if (kind == Kind_String) {
         std::string text;
         if (!String_Value(run, argument, text)) {
-            Raise_Error(run, 29);
+            Raise_Error(run, Error::Not_Correct_Arithmetic_Expression);
             return false;
         }
         Write_String(run, slot, text);
@@ -37,7 +37,7 @@ bool Pass_Argument(Run_State& run, const std::string& parameter, int kind, const
     }
     double value = 0;
     if (!Numeric_Value(run, argument, value)) {
-        Raise_Error(run, 29);
+        Raise_Error(run, Error::Not_Correct_Arithmetic_Expression);
         return false;
     }
     if (kind == Kind_Integer) Write_Integer(run, slot, Real_To_Integer(value));
@@ -47,7 +47,7 @@ bool Pass_Argument(Run_State& run, const std::string& parameter, int kind, const
 
 void Statement_End_Sub(Run_State& run) {
     if (run.Sub_Call_Depth == 0) {
-        Raise_Error(run, 152);
+        Raise_Error(run, Error::End_Sub_Without_Call);
         return;
     }
     // The SUB's locals go; its parameters stay for the whole run. Deleting from
@@ -75,7 +75,7 @@ void Statement_End_Sub(Run_State& run) {
 
 void Statement_Dim_Local(Run_State& run) {
     if (!run.Inside_Sub) {
-        Raise_Error(run, 153);
+        Raise_Error(run, Error::Dim_Local_Without_Sub);
         return;
     }
     std::string_view list = run.Argument_1;
@@ -94,25 +94,25 @@ constexpr Handler_Binding Bindings[] = {
 void Call_Sub(Run_State& run) {
     std::string written = run.Statement_As_Written;
     if (written.empty() || written.back() != ')') {
-        Raise_Error(run, 48);
+        Raise_Error(run, Error::Not_Correct_Expression);
         return;
     }
     written.pop_back();
     const std::size_t open = written.find('(');
     if (open == std::string::npos) {
-        Raise_Error(run, 48);
+        Raise_Error(run, Error::Not_Correct_Expression);
         return;
     }
     const std::string name = written.substr(0, open);
     std::string remaining = written.substr(open + 1);
     if (!Is_Valid_Variable_Name(name)) {
-        Raise_Error(run, 150);
+        Raise_Error(run, Error::Not_Correct_Sub_Name);
         return;
     }
     const std::string upper_name = Upper_Case(name);
     const int sub_index = Find_Sub(run, upper_name);
     if (sub_index == 0) {
-        Raise_Error(run, 157);
+        Raise_Error(run, Error::Call_Of_Unknown_Sub);
         return;
     }
     const Tableau_Sub& sub = run.Sub_Table[static_cast<std::size_t>(sub_index)];
@@ -120,7 +120,7 @@ void Call_Sub(Run_State& run) {
     bool nothing_left = false;
     for (std::size_t k = 0; k < count; ++k) {
         if (nothing_left) { // parameter k has no argument
-            Raise_Error(run, 156);
+            Raise_Error(run, Error::Not_Correct_Sub_Parameter_Count);
             return;
         }
         const int comma = Position_Virgule_Entre_Parametres(remaining);
@@ -133,14 +133,14 @@ void Call_Sub(Run_State& run) {
             nothing_left = true;
         }
         if (k + 1 == count && comma != 0) {
-            Raise_Error(run, 156);
+            Raise_Error(run, Error::Not_Correct_Sub_Parameter_Count);
             return;
         }
         if (!Pass_Argument(run, sub.Parameter_Names[k], sub.Parameter_Kinds[k], argument)) return;
     }
     // The return stack holds 1000 calls; one more is refused like a too deep GOSUB.
     if (run.Sub_Call_Depth >= Max_Sub_Call_Depth) {
-        Raise_Structure_Error(run, 27);
+        Raise_Structure_Error(run, Structure_Error::Too_Many_Nested_Gosub_Or_Events);
         return;
     }
     run.Inside_Sub = true;

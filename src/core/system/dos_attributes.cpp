@@ -11,8 +11,8 @@ namespace {
 
 constexpr const char* Attribute_Name = "user.DOSATTRIB";
 
-Attribute_Access Access_Failure(int error) {
-    return error == ENOTSUP ? Attribute_Access::Unsupported : Attribute_Access::Refused;
+Attribute_Access Access_Failure(int errno_value) {
+    return errno_value == ENOTSUP ? Attribute_Access::Unsupported : Attribute_Access::Refused;
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "core/values/functions_open_files.h"
 
 #include <map>
+#include <optional>
 #include <string>
 
 #include "core/run/error_catalogue.h"
@@ -11,12 +12,12 @@ namespace kestrilon {
 namespace {
 
 // A function fails with the text of the error a statement would raise.
-const Message_Pair* Catalogue_Message(int number) {
-    static std::map<int, Message_Pair> messages;
-    auto [message, added] = messages.try_emplace(number);
+const Message_Pair* Catalogue_Message(Error error) {
+    static std::map<Error, Message_Pair> messages;
+    auto [message, added] = messages.try_emplace(error);
     if (added) {
-        const Catalogue_Entry* entry = First_Catalogue_Entry(number);
-        message->second = {entry->English, entry->French};
+        const Catalogue_Entry& entry = Catalogue_Entry_Of(error);
+        message->second = {entry.English, entry.French};
     }
     return &message->second;
 }
@@ -26,8 +27,8 @@ const Message_Pair* Catalogue_Message(int number) {
 File_Stream* Checked_File(Run_State& run, File_Table_Kind table, std::int32_t n, Slot_Use use,
                           Function_Result& result) {
     File_Slot* slot = nullptr;
-    if (const int error = File_Slot_Error(run.Files, table, n, use, slot)) {
-        result.Failure = Catalogue_Message(error);
+    if (const std::optional<Error> error = File_Slot_Error(run.Files, table, n, use, slot)) {
+        result.Failure = Catalogue_Message(*error);
         return nullptr;
     }
     return slot->Stream.get();
@@ -35,8 +36,6 @@ File_Stream* Checked_File(Run_State& run, File_Table_Kind table, std::int32_t n,
 
 constexpr auto Text = File_Table_Kind::Text;
 constexpr auto Binary = File_Table_Kind::Binary;
-constexpr int File_Error = 63;
-constexpr int Hexadecimal_Count_Error = 72;
 
 } // namespace
 
@@ -67,7 +66,7 @@ bool Function_Filebin_Read(Run_State& run, const Function_Value* a, Function_Res
     if (!file) return false;
     char byte = 0;
     if (!file->Read_Exactly(&byte, 1)) {
-        result.Failure = Catalogue_Message(File_Error);
+        result.Failure = Catalogue_Message(Error::File_Error);
         return false;
     }
     result.Number = static_cast<unsigned char>(byte);
@@ -93,12 +92,12 @@ bool Function_Filebin_Hexa_Read(Run_State& run, const Function_Value* a, Functio
     if (!file) return false;
     const std::int32_t count = a[1].Integer;
     if (count < 1 || count > 2000) {
-        result.Failure = Catalogue_Message(Hexadecimal_Count_Error);
+        result.Failure = Catalogue_Message(Error::Value_Not_Between_1_And_2000);
         return false;
     }
     std::string bytes(static_cast<std::size_t>(count), '\0');
     if (!file->Read_Exactly(bytes.data(), bytes.size())) {
-        result.Failure = Catalogue_Message(File_Error);
+        result.Failure = Catalogue_Message(Error::File_Error);
         return false;
     }
     result.Text = Hexadecimal_Text(bytes);

@@ -3,6 +3,7 @@
 // evaluates its arguments in order with the range test of its table right
 // after each one, rounds them, checks the target, then draws.
 #include <array>
+#include <optional>
 
 #include "core/run/errors.h"
 #include "core/run/run_state.h"
@@ -29,14 +30,18 @@ struct Drawing_Statement {
     bool Lets_Events_Through = false;
 };
 
-// The range test of an argument, on its unrounded value: the error number, or 0.
-int Range_Error(Range range, double value) {
+// The range test of an argument, on its unrounded value: the error, or none.
+std::optional<Error> Range_Error(Range range, double value) {
     switch (range) {
-    case Range::Any: return 0;
-    case Range::Colour_Part: return value >= 0 && value <= 255 ? 0 : 75;
-    case Range::Pen_Width: return value >= 1 && value <= 20 ? 0 : 74;
+    case Range::Any: return std::nullopt;
+    case Range::Colour_Part:
+        if (value >= 0 && value <= 255) return std::nullopt;
+        return Error::Value_Not_Between_0_And_255;
+    case Range::Pen_Width:
+        if (value >= 1 && value <= 20) return std::nullopt;
+        return Error::Value_Not_Between_1_And_20;
     }
-    return 0;
+    return std::nullopt;
 }
 
 const std::string& Argument_Text(const Run_State& run, int i) {
@@ -49,11 +54,12 @@ void Run_Drawing_Statement(Run_State& run, const Drawing_Statement& statement) {
     double values[5] = {};
     for (int i = 0; i < statement.Argument_Count; ++i) {
         if (!Numeric_Value(run, Argument_Text(run, i), values[i])) {
-            Raise_Error(run, 29);
+            Raise_Error(run, Error::Not_Correct_Arithmetic_Expression);
             return;
         }
-        if (const int error = Range_Error(statement.Ranges[static_cast<std::size_t>(i)], values[i])) {
-            Raise_Error(run, error);
+        const Range range = statement.Ranges[static_cast<std::size_t>(i)];
+        if (const std::optional<Error> error = Range_Error(range, values[i])) {
+            Raise_Error(run, *error);
             return;
         }
     }

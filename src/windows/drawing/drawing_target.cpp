@@ -24,7 +24,7 @@ bool Surface_Of_Object(Run_State& run, int n, Drawing_Target& target) {
 
 bool Checked_2D_Target(Run_State& run, Drawing_Target& target) {
     if (!Surface_Of_Object(run, run.Windows->Objects.Target_2D, target)) {
-        Raise_Error(run, 50);
+        Raise_Error(run, Error::Command_Not_For_Object_Kind);
         return false;
     }
     return true;

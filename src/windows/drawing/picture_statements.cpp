@@ -22,11 +22,11 @@ namespace {
 // (47), existence (51) and kind (50).
 bool Image_Argument(Run_State& run, double& value) {
     if (!Numeric_Value(run, run.Argument_1, value)) {
-        Raise_Error(run, 29);
+        Raise_Error(run, Error::Not_Correct_Arithmetic_Expression);
         return false;
     }
     if (!(value >= 0 && value <= run.Windows->Objects.Max_Object_Number)) {
-        Raise_Error(run, 47);
+        Raise_Error(run, Error::Object_Number_Out_Of_Range);
         return false;
     }
     return true;
@@ -36,7 +36,7 @@ bool Image_Object(Run_State& run, double value, Object_Component*& image) {
     int n = 0;
     if (!Defined_Object_Number(run, value, n)) return false;
     if (Kind_Of(run, n) != Kind::Image || (image = Component_Of(run, n)) == nullptr) {
-        Raise_Error(run, 50);
+        Raise_Error(run, Error::Command_Not_For_Object_Kind);
         return false;
     }
     return true;
@@ -47,7 +47,7 @@ bool Rounded_Arguments(Run_State& run, std::initializer_list<const std::string*>
     int i = 0;
     for (const std::string* text : texts) {
         if (!Numeric_Value(run, *text, values[i++])) {
-            Raise_Error(run, 29);
+            Raise_Error(run, Error::Not_Correct_Arithmetic_Expression);
             return false;
         }
     }
@@ -103,11 +103,11 @@ template <Pixel_Process Process> void Statement_Process_Picture(Run_State& run) 
     if (!Object_Number_Value(run, run.Argument_1, number)) return;
     double strength = 0;
     if (!Numeric_Value(run, run.Argument_2, strength)) {
-        Raise_Error(run, 29);
+        Raise_Error(run, Error::Not_Correct_Arithmetic_Expression);
         return;
     }
     if (!(strength >= -128 && strength <= 127)) {
-        Raise_Error(run, 141);
+        Raise_Error(run, Error::Value_Not_Between_Minus_128_And_127);
         return;
     }
     const int v = Real_To_Integer(strength);
@@ -115,7 +115,7 @@ template <Pixel_Process Process> void Statement_Process_Picture(Run_State& run) 
     if (!Defined_Object_Number(run, number, n)) return;
     Drawing_Target target;
     if (Kind_Of(run, n) != Kind::Picture || !Surface_Of_Object(run, n, target)) {
-        Raise_Error(run, 50);
+        Raise_Error(run, Error::Command_Not_For_Object_Kind);
         return;
     }
     Drawing_Surface& surface = *target.Surface;

@@ -56,7 +56,7 @@ void Start_Event_Handler(Run_State& run, int label_index) {
         {label_index + 1, next < run.Statement_Lines.size() ? run.Statement_Lines[next] : std::string()});
     events.Pending_Event_Count += 1;
     if (events.Pending_Event_Count > Max_Pending_Events) {
-        Raise_Structure_Error(run, 27);
+        Raise_Structure_Error(run, Structure_Error::Too_Many_Nested_Gosub_Or_Events);
         run.Stop_Flag = true;
         return;
     }

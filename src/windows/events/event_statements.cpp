@@ -69,7 +69,7 @@ const Event_Statement& Statement_Row(int code) {
 // Step 5: the kind test; FORM0 by the statement's own rule.
 bool Kind_Accepted(Run_State& run, int n, Kind_Set kinds, bool form0_accepted) {
     if (n == 0 ? form0_accepted : kinds.Has(Kind_Of(run, n))) return true;
-    Raise_Error(run, 50);
+    Raise_Error(run, Error::Command_Not_For_Object_Kind);
     return false;
 }
 
@@ -78,7 +78,7 @@ bool Kind_Accepted(Run_State& run, int n, Kind_Set kinds, bool form0_accepted) {
 bool Handler_Label(Run_State& run, std::string_view text, int& index) {
     const std::string name = Trim(Upper_Case(text));
     if (!Is_Label(run, name, index) || index + 1 >= static_cast<int>(run.Statement_Lines.size())) {
-        Raise_Error(run, 56);
+        Raise_Error(run, Error::Not_A_Legal_Label);
         return false;
     }
     return true;
@@ -111,7 +111,7 @@ void Statement_Trigger_Click(Run_State& run) {
     int n = 0;
     if (!Checked_Object(run, Click_Kinds, true, n)) return;
     if (Record_Of(run, n).Click_Label == -1) {
-        Raise_Error(run, 172);
+        Raise_Error(run, Error::No_Active_On_Click);
         return;
     }
     if (n == 0 || Kinds::Click_Connected.Has(Kind_Of(run, n))) Event_Click(run, n);
@@ -134,11 +134,11 @@ void Statement_Timer_Interval(Run_State& run) {
     if (!Object_Number_Value(run, run.Argument_1, value)) return;
     double milliseconds = 0;
     if (!Numeric_Value(run, run.Argument_2, milliseconds)) {
-        Raise_Error(run, 29);
+        Raise_Error(run, Error::Not_Correct_Arithmetic_Expression);
         return;
     }
     if (!(milliseconds > 0)) {
-        Raise_Error(run, 79);
+        Raise_Error(run, Error::Zero_Or_Negative_Value);
         return;
     }
     const int interval = Real_To_Integer(milliseconds);

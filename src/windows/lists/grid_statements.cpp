@@ -66,7 +66,7 @@ void Statement_Grid_Column(Run_State& run) {
 // k fixed rows (columns) leave at least one that is not: else 159.
 bool Fewer_Than(Run_State& run, const Property_Call& call, int count) {
     if (call.Numbers[0] < count && call.Values[0] < count) return true;
-    Raise_Error(run, 159);
+    Raise_Error(run, Error::Grid_With_Only_Fixed_Cells);
     return false;
 }
 
@@ -113,7 +113,7 @@ void Set_One_Section(Run_State& run, bool rows) {
     if (!table) return;
     QHeaderView* header = rows ? table->verticalHeader() : table->horizontalHeader();
     if (call.Numbers[0] > header->count()) {
-        Raise_Error(run, 158);
+        Raise_Error(run, Error::Value_Greater_Than_Object_Size);
         return;
     }
     header->resizeSection(call.Values[0] - 1, call.Values[1]);
@@ -168,7 +168,7 @@ void Delete_Line(Run_State& run, bool rows) {
     Object_Component* grid = Checked_Grid(run, One_Positive, call);
     if (!grid) return;
     if (call.Numbers[0] > (rows ? Row_Count(*grid) : Column_Count(*grid))) {
-        Raise_Error(run, 158);
+        Raise_Error(run, Error::Value_Greater_Than_Object_Size);
         return;
     }
     (rows ? Delete_Grid_Row : Delete_Grid_Column)(*grid, call.Values[0] - 1);
@@ -181,7 +181,7 @@ void Insert_Line(Run_State& run, bool rows) {
     Object_Component* grid = Checked_Grid(run, One_Positive, call);
     if (!grid) return;
     if (call.Numbers[0] > (rows ? Row_Count(*grid) : Column_Count(*grid)) + 1) {
-        Raise_Error(run, 160);
+        Raise_Error(run, Error::Impossible_To_Insert);
         return;
     }
     if (rows)

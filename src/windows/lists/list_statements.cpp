@@ -66,7 +66,7 @@ void Statement_Item_Insert(Run_State& run) {
     if (!list) return;
     const double item = call.Numbers[0];
     if (!(item >= 1 && item <= Item_Count(*list) + 1)) {
-        Raise_Error(run, 158);
+        Raise_Error(run, Error::Value_Greater_Than_Object_Size);
         return;
     }
     Insert_Item(*list, call.Values[0] - 1, call.Text);
@@ -84,7 +84,7 @@ void Statement_Item_Delete(Run_State& run) {
     if (!list) return;
     const double item = call.Numbers[0];
     if (!(item >= 1 && item <= Item_Count(*list))) {
-        Raise_Error(run, 158);
+        Raise_Error(run, Error::Value_Greater_Than_Object_Size);
         return;
     }
     Delete_Item(*list, call.Values[0] - 1);

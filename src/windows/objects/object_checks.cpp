@@ -10,11 +10,11 @@ namespace kestrilon {
 
 bool Object_Number_Value(Run_State& run, std::string_view text, double& value) {
     if (!Numeric_Value(run, text, value)) {
-        Raise_Error(run, 46);
+        Raise_Error(run, Error::Not_Correct_Object_Number_Expression);
         return false;
     }
     if (!(value >= 0 && value <= run.Windows->Objects.Max_Object_Number)) {
-        Raise_Error(run, 47);
+        Raise_Error(run, Error::Object_Number_Out_Of_Range);
         return false;
     }
     return true;
@@ -23,7 +23,7 @@ bool Object_Number_Value(Run_State& run, std::string_view text, double& value) {
 bool Defined_Object_Number(Run_State& run, double value, int& n) {
     n = Real_To_Integer(value);
     if (n < 0 || n > run.Windows->Objects.Max_Object_Number || Is_Object_Free(run, n)) {
-        Raise_Error(run, 51);
+        Raise_Error(run, Error::Object_Does_Not_Exist);
         return false;
     }
     return true;

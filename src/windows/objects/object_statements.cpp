@@ -20,18 +20,18 @@ namespace kestrilon {
 bool Create_Object(Run_State& run, int kind, int& created) {
     double value = 0;
     if (!Numeric_Value(run, run.Argument_1, value)) {
-        Raise_Error(run, 46);
+        Raise_Error(run, Error::Not_Correct_Object_Number_Expression);
         return false;
     }
     const int n = Real_To_Integer(value);
     if (n < 1 || n > Highest_Object_Number) {
-        Raise_Error(run, 47);
+        Raise_Error(run, Error::Object_Number_Out_Of_Range);
         return false;
     }
     Grow_Kind_Table(run, kind, n);
     Grow_Object_Table(run, n);
     if (!Is_Object_Free(run, n)) {
-        Raise_Error(run, 62);
+        Raise_Error(run, Error::Object_Already_Defined);
         return false;
     }
     Object_State& objects = run.Windows->Objects;
@@ -61,23 +61,23 @@ void Statement_Delete(Run_State& run) {
     const int n = Real_To_Integer(value);
     const Object_State& objects = run.Windows->Objects;
     if (n == 0) {
-        Raise_Error(run, 84);
+        Raise_Error(run, Error::Form0_Cannot_Be_Deleted);
         return;
     }
     if (Is_Object_Free(run, n)) {
-        Raise_Error(run, 51);
+        Raise_Error(run, Error::Object_Does_Not_Exist);
         return;
     }
     if (n == objects.Target_2D) {
-        Raise_Error(run, 85);
+        Raise_Error(run, Error::Object_Is_2D_Target);
         return;
     }
     if (n == objects.Target_Command) {
-        Raise_Error(run, 86);
+        Raise_Error(run, Error::Object_Is_Command_Target);
         return;
     }
     if (n == objects.Target_Print) {
-        Raise_Error(run, 87);
+        Raise_Error(run, Error::Object_Is_Print_Target);
         return;
     }
     Delete_Object(run, n);
@@ -120,19 +120,19 @@ void Statement_Parent(Run_State& run) {
     const int kind = Kind_Of(run, n);
     if (Kind_Set{Kind::Form0, Kind::Form, Kind::Main_Menu, Kind::Open_Dialog, Kind::Save_Dialog, Kind::Dlist}.Has(
             kind)) {
-        Raise_Error(run, 50);
+        Raise_Error(run, Error::Command_Not_For_Object_Kind);
         return;
     }
     int p = 0;
     if (!Defined_Object_Argument(run, run.Argument_2, p)) return;
     if (p == n) {
-        Raise_Error(run, 88);
+        Raise_Error(run, Error::Object_Cannot_Be_Its_Own_Father);
         return;
     }
     if (kind == Kind::Timer || kind == Kind::Image) return;
     const int parent_kind = Kind_Of(run, p);
     if (!Allowed_Parents(kind).Has(parent_kind)) {
-        Raise_Error(run, 89);
+        Raise_Error(run, Error::Impossible_To_Link);
         return;
     }
     Object_Component* child = Component_Of(run, n);
@@ -156,7 +156,7 @@ void Statement_Parent(Run_State& run) {
 bool Target_Object(Run_State& run, Kind_Set accepted, int& n) {
     if (!Defined_Object_Argument(run, run.Argument_1, n)) return false;
     if (n != 0 && !accepted.Has(Kind_Of(run, n))) {
-        Raise_Error(run, 50);
+        Raise_Error(run, Error::Command_Not_For_Object_Kind);
         return false;
     }
     return true;

@@ -1,5 +1,7 @@
 #include "windows/objects/property_checks.h"
 
+#include <optional>
+
 #include "core/run/errors.h"
 #include "core/run/run_state.h"
 #include "windows/objects/window_state.h"
@@ -11,25 +13,31 @@
 namespace kestrilon {
 namespace {
 
-// The error a value outside its range raises, or 0 when it is inside.
-int Range_Error(Value_Test test, double value) {
+// The error a value outside its range raises, or none when it is inside.
+std::optional<Error> Range_Error(Value_Test test, double value) {
     switch (test) {
     case Value_Test::Any:
-        return 0;
+        return std::nullopt;
     case Value_Test::Not_Negative:
-        return value >= 0 ? 0 : 125;
+        if (value >= 0) return std::nullopt;
+        return Error::Negative_Value;
     case Value_Test::Positive:
-        return value > 0 ? 0 : 79;
+        if (value > 0) return std::nullopt;
+        return Error::Zero_Or_Negative_Value;
     case Value_Test::Colour_Part:
-        return value >= 0 && value <= 255 ? 0 : 75;
+        if (value >= 0 && value <= 255) return std::nullopt;
+        return Error::Value_Not_Between_0_And_255;
     case Value_Test::At_Least_One:
-        return value >= 1 ? 0 : 73;
+        if (value >= 1) return std::nullopt;
+        return Error::Value_Not_At_Least_1;
     case Value_Test::From_One:
-        return value >= 1 ? 0 : 79;
+        if (value >= 1) return std::nullopt;
+        return Error::Zero_Or_Negative_Value;
     case Value_Test::Whole_Positive:
-        return value > 0 && Real_To_Integer(value) > 0 ? 0 : 79;
+        if (value > 0 && Real_To_Integer(value) > 0) return std::nullopt;
+        return Error::Zero_Or_Negative_Value;
     }
-    return 0;
+    return std::nullopt;
 }
 
 const std::string& Argument_Text(const Run_State& run, int index) {
@@ -44,18 +52,18 @@ bool Further_Values(Run_State& run, const Property_Rule& rule, std::array<double
         const Further_Argument& argument = rule.Arguments[static_cast<std::size_t>(i)];
         if (argument.Is_Text) {
             if (!String_Value(run, Argument_Text(run, i), text)) {
-                Raise_Error(run, 52);
+                Raise_Error(run, Error::Not_Correct_String_Expression);
                 return false;
             }
             continue;
         }
         double& value = numbers[static_cast<std::size_t>(i)];
         if (!Numeric_Value(run, Argument_Text(run, i), value)) {
-            Raise_Error(run, 29);
+            Raise_Error(run, Error::Not_Correct_Arithmetic_Expression);
             return false;
         }
-        if (const int error = Range_Error(argument.Test, value)) {
-            Raise_Error(run, error);
+        if (const std::optional<Error> error = Range_Error(argument.Test, value)) {
+            Raise_Error(run, *error);
             return false;
         }
     }
@@ -78,11 +86,11 @@ bool Property_Applies(Run_State& run, const Property_Rule& rule, Property_Call& 
     call.Kind = Kind_Of(run, call.Number);
     if (call.Number == 0) {
         if (rule.Form0_Acts) return true;
-        Raise_Error(run, 50);
+        Raise_Error(run, Error::Command_Not_For_Object_Kind);
         return false;
     }
     if (rule.Refused.Has(call.Kind)) {
-        Raise_Error(run, 50);
+        Raise_Error(run, Error::Command_Not_For_Object_Kind);
         return false;
     }
     return rule.Acts_On.Has(call.Kind);

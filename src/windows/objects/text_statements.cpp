@@ -226,7 +226,7 @@ void Statement_Dir_Dialog(Run_State& run) {
 void Statement_Message(Run_State& run) {
     std::string text;
     if (!String_Value(run, run.Argument_1, text)) {
-        Raise_Error(run, 52);
+        Raise_Error(run, Error::Not_Correct_String_Expression);
         return;
     }
     run.Host->Show_Message_Box(Message_Box_Kind::Information, text, false);
@@ -236,7 +236,7 @@ void Statement_Message(Run_State& run) {
 void Statement_Application_Title(Run_State& run) {
     std::string text;
     if (!String_Value(run, run.Argument_1, text)) {
-        Raise_Error(run, 52);
+        Raise_Error(run, Error::Not_Correct_String_Expression);
         return;
     }
     if (qGuiApp) QGuiApplication::setApplicationDisplayName(Cp1252_To_QString(text));

@@ -26,7 +26,7 @@ void Statement_3D_Point_Object(Run_State& run) {
     int turned = 0, faced = 0;
     if (!Defined_3D_Number(run, first, turned) || !Defined_3D_Number(run, second, faced)) return;
     if (turned == faced) {
-        Raise_Error(run, 123);
+        Raise_Error(run, Error::Object_3D_Cannot_Point_At_Itself);
         return;
     }
     const Entry_3D mover = Entry_Of_3D(run, turned), target = Entry_Of_3D(run, faced);
@@ -40,7 +40,7 @@ void Statement_Point_Object(Run_State& run) {
     if (!Check_Existing_3D_Object(run, run.Argument_1, n)) return;
     Scene* scene = Target_Scene(run);
     if (!scene) {
-        Raise_Error(run, 81);
+        Raise_Error(run, Error::No_Scene3D_Created);
         return;
     }
     const Entry_3D entry = Entry_Of_3D(run, n);

@@ -24,7 +24,7 @@ Scene* Target_With_Numbers(Run_State& run, float (&values)[Count]) {
         values[i] = To_Single(value);
     }
     Scene* scene = Target_Scene(run);
-    if (!scene) Raise_Error(run, 81);
+    if (!scene) Raise_Error(run, Error::No_Scene3D_Created);
     return scene;
 }
 
@@ -50,16 +50,16 @@ void With_One(Run_State& run, Act act) {
 void Fog_Distance(Run_State& run, float Fog_Settings::*field) {
     double value = 0;
     if (!Numeric_Value(run, run.Argument_1, value)) {
-        Raise_Error(run, 46);
+        Raise_Error(run, Error::Not_Correct_Object_Number_Expression);
         return;
     }
     if (!(value > 0)) {
-        Raise_Error(run, 79);
+        Raise_Error(run, Error::Zero_Or_Negative_Value);
         return;
     }
     Scene* scene = Target_Scene(run);
     if (!scene) {
-        Raise_Error(run, 81);
+        Raise_Error(run, Error::No_Scene3D_Created);
         return;
     }
     scene->Fog.*field = To_Single(value);
@@ -68,7 +68,7 @@ void Fog_Distance(Run_State& run, float Fog_Settings::*field) {
 
 Scene* Target_Or_81(Run_State& run) {
     Scene* scene = Target_Scene(run);
-    if (!scene) Raise_Error(run, 81);
+    if (!scene) Raise_Error(run, Error::No_Scene3D_Created);
     return scene;
 }
 

@@ -27,16 +27,16 @@ void Statement_3D_Chain(Run_State& run) {
     int child = 0, father = 0;
     if (!Defined_3D_Number(run, first, child) || !Defined_3D_Number(run, second, father)) return;
     if (child == father) {
-        Raise_Error(run, 100);
+        Raise_Error(run, Error::Object_3D_Cannot_Chain_To_Itself);
         return;
     }
     const Entry_3D below = Entry_Of_3D(run, child);
     if (below.Chained == 1) {
-        Raise_Error(run, 101);
+        Raise_Error(run, Error::Object_3D_Already_Chained);
         return;
     }
     if (Chain_Would_Loop(run, child, father) || below.Scene_Number != Entry_Of_3D(run, father).Scene_Number) {
-        Raise_Error(run, 89);
+        Raise_Error(run, Error::Impossible_To_Link);
         return;
     }
     Chain_3D_Objects(run, child, father);
@@ -46,14 +46,14 @@ void Statement_3D_Chain_Break(Run_State& run) {
     double first = 0, second = 0;
     if (!Two_Numbers_In_Range(run, first, second)) return;
     if (Real_To_Integer(first) == Real_To_Integer(second)) {
-        Raise_Error(run, 100);
+        Raise_Error(run, Error::Object_3D_Cannot_Chain_To_Itself);
         return;
     }
     int child = 0, father = 0;
     if (!Defined_3D_Number(run, first, child) || !Defined_3D_Number(run, second, father)) return;
     const Entry_3D below = Entry_Of_3D(run, child);
     if (below.Chained != 1 || below.Father != father) {
-        Raise_Error(run, 124);
+        Raise_Error(run, Error::Object_3D_Has_Not_This_Father);
         return;
     }
     Break_3D_Chain(run, child, father);

@@ -23,7 +23,7 @@ double Scene_Time(Run_State& run, int n) {
 Scene_Node* Actor_Of(Run_State& run, int n) {
     const Entry_3D entry = Entry_Of_3D(run, n);
     if (entry.Kind != Kind_3D::Actor || !entry.Node) {
-        Raise_Error(run, 98);
+        Raise_Error(run, Error::Command_Not_For_Object_3D_Kind);
         return nullptr;
     }
     return entry.Node;
@@ -36,7 +36,7 @@ void Play(Run_State& run, Animation_Mode mode) {
     if (!Number_3D_In_Range(run, run.Argument_1, value)) return;
     if (!Number_Argument(run, run.Argument_2, animation)) return;
     if (animation < 0) {
-        Raise_Error(run, 79);
+        Raise_Error(run, Error::Zero_Or_Negative_Value);
         return;
     }
     int n = 0;
@@ -60,12 +60,12 @@ void Statement_3D_Load_Object(Run_State& run) {
     if (!Check_Existing_3D_Object(run, run.Argument_1, n)) return;
     std::string name;
     if (!String_Value(run, run.Argument_2, name)) {
-        Raise_Error(run, 52);
+        Raise_Error(run, Error::Not_Correct_String_Expression);
         return;
     }
     const Entry_3D entry = Entry_Of_3D(run, n);
     if ((entry.Kind != Kind_3D::Mesh && entry.Kind != Kind_3D::Actor) || !entry.Node) {
-        Raise_Error(run, 98);
+        Raise_Error(run, Error::Command_Not_For_Object_3D_Kind);
         return;
     }
     std::shared_ptr<const Model_Mesh> model = Load_Model_File(name);

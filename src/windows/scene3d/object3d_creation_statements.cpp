@@ -19,17 +19,19 @@ namespace {
 // (80), the number (53), not below 1 (76), the registry raised to hold it.
 // A deleted target scene receives nothing either.
 bool New_3D_Number(Run_State& run, int& n) {
-    if (run.Windows->Scene3D.Scene3D_Count == 0 || Target_Scene(run) == nullptr) return !Raise_Error(run, 80);
+    if (run.Windows->Scene3D.Scene3D_Count == 0 || Target_Scene(run) == nullptr)
+        return !Raise_Error(run, Error::No_Scene3D_For_Object_3D);
     double value = 0;
-    if (!Numeric_Value(run, run.Argument_1, value)) return !Raise_Error(run, 53);
+    if (!Numeric_Value(run, run.Argument_1, value))
+        return !Raise_Error(run, Error::Not_Correct_Object_3D_Number_Expression);
     n = Real_To_Integer(value);
-    if (n < 1) return !Raise_Error(run, 76);
+    if (n < 1) return !Raise_Error(run, Error::Object_3D_Number_Out_Of_Range);
     if (n > run.Windows->Scene3D.Max_3D_Number) run.Windows->Scene3D.Max_3D_Number = n;
     return true;
 }
 
 bool Not_Yet_Defined(Run_State& run, int n) {
-    if (!Is_3D_Object_Free(run, n)) return !Raise_Error(run, 82);
+    if (!Is_3D_Object_Free(run, n)) return !Raise_Error(run, Error::Object_3D_Already_Defined);
     return true;
 }
 
@@ -129,7 +131,7 @@ void Statement_3D_Text(Run_State& run) {
     if (!New_3D_Number(run, n)) return;
     std::string text;
     if (!String_Value(run, run.Argument_2, text)) {
-        Raise_Error(run, 52);
+        Raise_Error(run, Error::Not_Correct_String_Expression);
         return;
     }
     if (!Not_Yet_Defined(run, n)) return;
@@ -153,7 +155,7 @@ void Statement_3D_Line(Run_State& run) {
     if (!Is_3D_Object_Free(run, n)) {
         const Entry_3D entry = Entry_Of_3D(run, n);
         if (entry.Kind != Kind_3D::Line || !entry.Node) {
-            Raise_Error(run, 98);
+            Raise_Error(run, Error::Command_Not_For_Object_3D_Kind);
             return;
         }
         entry.Node->Line_Nodes.push_back(point);
@@ -172,7 +174,7 @@ void Statement_3D_Sky_Box(Run_State& run) {
     double value = 0;
     if (!Number_3D_In_Range(run, run.Argument_1, value)) return;
     if (run.Windows->Scene3D.Scene3D_Count == 0 || Target_Scene(run) == nullptr) {
-        Raise_Error(run, 80);
+        Raise_Error(run, Error::No_Scene3D_For_Object_3D);
         return;
     }
     const int n = Real_To_Integer(value);

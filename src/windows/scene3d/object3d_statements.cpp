@@ -62,7 +62,8 @@ bool Object_Applies(Run_State& run, const Object_Rule& rule, Object_Call& call) 
         if (!ok) return false;
         call.Values[i] = To_Single(raw);
     }
-    if (rule.Needs_Scene && run.Windows->Scene3D.Scene3D_Count == 0) return !Raise_Error(run, 81);
+    if (rule.Needs_Scene && run.Windows->Scene3D.Scene3D_Count == 0)
+        return !Raise_Error(run, Error::No_Scene3D_Created);
     if (!Defined_3D_Number(run, value, call.Number)) return false;
     const Entry_3D entry = Entry_Of_3D(run, call.Number);
     call.Kind = entry.Kind;
@@ -90,7 +91,7 @@ bool Setting_Applies(Run_State& run, int kind, double& setting, int& n, Scene_No
     if (!Size_Argument(run, run.Argument_2, setting)) return false;
     if (!Defined_3D_Number(run, value, n)) return false;
     const Entry_3D entry = Entry_Of_3D(run, n);
-    if (entry.Kind != kind || !entry.Node) return !Raise_Error(run, 98);
+    if (entry.Kind != kind || !entry.Node) return !Raise_Error(run, Error::Command_Not_For_Object_3D_Kind);
     node = entry.Node;
     return true;
 }
@@ -181,12 +182,12 @@ void Statement_3D_Line_Width(Run_State& run) {
     if (!Defined_3D_Number(run, value, n)) return;
     const int rounded = Real_To_Integer(width);
     if (rounded < 1 || rounded > 200) {
-        Raise_Error(run, 121);
+        Raise_Error(run, Error::Value_Not_Above_0_And_Below_200);
         return;
     }
     const Entry_3D entry = Entry_Of_3D(run, n);
     if (entry.Kind != Line || !entry.Node) {
-        Raise_Error(run, 98);
+        Raise_Error(run, Error::Command_Not_For_Object_3D_Kind);
         return;
     }
     entry.Node->Line_Width = rounded;
@@ -201,14 +202,14 @@ void Statement_3D_Text_Change(Run_State& run) {
     if (!Number_3D_In_Range(run, run.Argument_1, value)) return;
     std::string text;
     if (!String_Value(run, run.Argument_2, text)) {
-        Raise_Error(run, 52);
+        Raise_Error(run, Error::Not_Correct_String_Expression);
         return;
     }
     int n = 0;
     if (!Defined_3D_Number(run, value, n)) return;
     const Entry_3D entry = Entry_Of_3D(run, n);
     if (entry.Kind != Kind_3D::Text || !entry.Node) {
-        Raise_Error(run, 98);
+        Raise_Error(run, Error::Command_Not_For_Object_3D_Kind);
         return;
     }
     entry.Node->Text = text;

@@ -10,14 +10,16 @@
 namespace kestrilon {
 
 bool Number_3D_In_Range(Run_State& run, std::string_view text, double& value) {
-    if (!Numeric_Value(run, text, value)) return !Raise_Error(run, 53);
-    if (!(value > 0 && value <= run.Windows->Scene3D.Max_3D_Number)) return !Raise_Error(run, 76);
+    if (!Numeric_Value(run, text, value))
+        return !Raise_Error(run, Error::Not_Correct_Object_3D_Number_Expression);
+    if (!(value > 0 && value <= run.Windows->Scene3D.Max_3D_Number))
+        return !Raise_Error(run, Error::Object_3D_Number_Out_Of_Range);
     return true;
 }
 
 bool Defined_3D_Number(Run_State& run, double value, int& n) {
     n = Real_To_Integer(value);
-    if (Is_3D_Object_Free(run, n)) return !Raise_Error(run, 92);
+    if (Is_3D_Object_Free(run, n)) return !Raise_Error(run, Error::Object_3D_Does_Not_Exist);
     return true;
 }
 
@@ -27,19 +29,19 @@ bool Check_Existing_3D_Object(Run_State& run, std::string_view text, int& n) {
 }
 
 bool Number_Argument(Run_State& run, std::string_view text, double& value) {
-    if (!Numeric_Value(run, text, value)) return !Raise_Error(run, 29);
+    if (!Numeric_Value(run, text, value)) return !Raise_Error(run, Error::Not_Correct_Arithmetic_Expression);
     return true;
 }
 
 bool Size_Argument(Run_State& run, std::string_view text, double& value) {
     if (!Number_Argument(run, text, value)) return false;
-    if (!(value > 0)) return !Raise_Error(run, 79);
+    if (!(value > 0)) return !Raise_Error(run, Error::Zero_Or_Negative_Value);
     return true;
 }
 
 bool Colour_Argument(Run_State& run, std::string_view text, double& value) {
     if (!Number_Argument(run, text, value)) return false;
-    if (!(value >= 0 && value <= 255)) return !Raise_Error(run, 75);
+    if (!(value >= 0 && value <= 255)) return !Raise_Error(run, Error::Value_Not_Between_0_And_255);
     return true;
 }
 

@@ -11,7 +11,7 @@ namespace kestrilon {
 void Print_In_Scene(Run_State& run, const std::string& text) {
     Scene* scene = Target_Scene(run);
     if (!scene) {
-        Raise_Error(run, 81);
+        Raise_Error(run, Error::No_Scene3D_Created);
         return;
     }
     scene->Print_Labels.push_back({text, run.Print.Print_X, run.Print.Print_Y});

@@ -33,7 +33,7 @@ void Statement_3D_Target_Is(Run_State& run) {
     int n = 0;
     if (!Defined_Object_Argument(run, run.Argument_1, n)) return;
     if (Kind_Of(run, n) != Kind::Scene3D) {
-        Raise_Error(run, 50);
+        Raise_Error(run, Error::Command_Not_For_Object_Kind);
         return;
     }
     run.Windows->Scene3D.Target_3D = n;
@@ -43,7 +43,7 @@ void Statement_3D_Delete(Run_State& run) {
     int n = 0;
     if (!Check_Existing_3D_Object(run, run.Argument_1, n)) return;
     if (Entry_Of_3D(run, n).Child_Count != 0) {
-        Raise_Error(run, 104);
+        Raise_Error(run, Error::Object_3D_Has_Children);
         return;
     }
     Delete_3D_Object(run, n);
@@ -56,7 +56,7 @@ namespace {
 void Show_Axes(Run_State& run, bool shown) {
     Scene* scene = Target_Scene(run);
     if (!scene) {
-        Raise_Error(run, 81);
+        Raise_Error(run, Error::No_Scene3D_Created);
         return;
     }
     scene->Object_Holder->Show_Axes = shown;

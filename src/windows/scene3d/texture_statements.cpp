@@ -28,9 +28,10 @@ constexpr Kind_Set Textured_Kinds{Cube, Box, Sphere, Cone, Torus, Cylinder, Dode
 // The 3D number (53, 76, 92), the name (52), its ending (128).
 bool Picture_Arguments(Run_State& run, int& n, std::string& name, Picture_Type& type) {
     if (!Check_Existing_3D_Object(run, run.Argument_1, n)) return false;
-    if (!String_Value(run, run.Argument_2, name)) return !Raise_Error(run, 52);
+    if (!String_Value(run, run.Argument_2, name))
+        return !Raise_Error(run, Error::Not_Correct_String_Expression);
     type = Picture_Type_Of(name);
-    if (type == Picture_Type::Refused) return !Raise_Error(run, 128);
+    if (type == Picture_Type::Refused) return !Raise_Error(run, Error::Not_Correct_File_Format);
     return true;
 }
 
@@ -45,7 +46,7 @@ void Load_Face(Run_State& run, Sky_Face face) {
     if (!Picture_Arguments(run, n, name, type)) return;
     const Entry_3D entry = Entry_Of_3D(run, n);
     if (entry.Kind != Sky_Box || !entry.Node) {
-        Raise_Error(run, 98);
+        Raise_Error(run, Error::Command_Not_For_Object_3D_Kind);
         return;
     }
     if (!entry.Node->Sky_Box_Materials) entry.Node->Sky_Box_Materials = std::make_unique<Material_Library>();
@@ -67,7 +68,7 @@ void Statement_3D_Load_Texture(Run_State& run) {
     const Entry_3D entry = Entry_Of_3D(run, n);
     if (entry.Kind == Sky_Box) return;
     if (!Textured_Kinds.Has(entry.Kind) || !entry.Node) {
-        Raise_Error(run, 98);
+        Raise_Error(run, Error::Command_Not_For_Object_3D_Kind);
         return;
     }
     entry.Node->Material.Texture_Picture = Load_Texture_Picture(name, type);
@@ -90,12 +91,12 @@ void Statement_3D_Image_Texture(Run_State& run) {
     const Entry_3D entry = Entry_Of_3D(run, n);
     if (entry.Kind == Sky_Box) return;
     if (!Textured_Kinds.Has(entry.Kind) || !entry.Node) {
-        Raise_Error(run, 98);
+        Raise_Error(run, Error::Command_Not_For_Object_3D_Kind);
         return;
     }
     const Object_Component* image = Kind_Of(run, m) == Kind::Image ? Component_Of(run, m) : nullptr;
     if (!image) {
-        Raise_Error(run, 50);
+        Raise_Error(run, Error::Command_Not_For_Object_Kind);
         return;
     }
     entry.Node->Material.Texture_Picture = image->Bitmap.copy();

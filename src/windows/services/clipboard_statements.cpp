@@ -69,7 +69,7 @@ void Object_Clipboard_Statement(Run_State& run, Clipboard_Action action) {
     Object_Component* component = Component_Of(run, n);
     const bool picture = kind == Kind::Picture || kind == Kind::Image;
     if (!component || !(kind == Kind::Memo || (picture && action != Clipboard_Action::Cut))) {
-        Raise_Error(run, 50);
+        Raise_Error(run, Error::Command_Not_For_Object_Kind);
         return;
     }
     if (kind == Kind::Memo) {
@@ -88,7 +88,7 @@ void Statement_Clipboard_Paste(Run_State& run) { Object_Clipboard_Statement(run,
 void Statement_Clipboard_String_Copy(Run_State& run) {
     std::string text;
     if (!String_Value(run, run.Argument_1, text)) {
-        Raise_Error(run, 52);
+        Raise_Error(run, Error::Not_Correct_String_Expression);
         return;
     }
     System_Clipboard().setText(Cp1252_To_QString(text));

@@ -45,18 +45,18 @@ bool Object_And_File(Run_State& run, Kind_Set kinds, Object_File& target) {
     double value = 0;
     if (!Object_Number_Value(run, run.Argument_1, value)) return false;
     if (!String_Value(run, run.Argument_2, target.Name)) {
-        Raise_Error(run, 52);
+        Raise_Error(run, Error::Not_Correct_String_Expression);
         return false;
     }
     if (!Defined_Object_Number(run, value, target.Number)) return false;
     target.Kind = Kind_Of(run, target.Number);
     if (!kinds.Has(target.Kind)) {
-        Raise_Error(run, 50);
+        Raise_Error(run, Error::Command_Not_For_Object_Kind);
         return false;
     }
     target.Component = Component_Of(run, target.Number);
     if (!target.Component) {
-        Raise_Error(run, 50);
+        Raise_Error(run, Error::Command_Not_For_Object_Kind);
         return false;
     }
     return true;
@@ -154,7 +154,7 @@ void Statement_File_Load(Run_State& run) {
     if (!Object_And_File(run, Load_Kinds, target)) return;
     if (target.Kind == Picture && !Upper_Extension_Is(target.Name, ".BMP") &&
         !Upper_Extension_Is(target.Name, ".JPG")) {
-        Raise_Error(run, 140);
+        Raise_Error(run, Error::File_Extension_Not_Bmp_Or_Jpg);
         return;
     }
     bool loaded = false;
@@ -168,13 +168,13 @@ void Statement_File_Load(Run_State& run) {
         loaded = Open_Media_File(*target.Component, File_System_Path(target.Name));
     else if (target.Kind == Scene2D)
         loaded = Load_Scene_Background(target);
-    if (!loaded) Raise_Error(run, 99);
+    if (!loaded) Raise_Error(run, Error::Impossible_To_Load_File);
 }
 
 void Statement_File_Add(Run_State& run) {
     Object_File target;
     if (!Object_And_File(run, Add_Kinds, target)) return;
-    if (!Load_Lines(target, true)) Raise_Error(run, 99);
+    if (!Load_Lines(target, true)) Raise_Error(run, Error::Impossible_To_Load_File);
 }
 
 // Lines or items as a text file, each line ended by CR LF.
@@ -210,7 +210,7 @@ void Statement_File_Save(Run_State& run) {
         saved = Save_Image(target.Component->Surface.Image(), target.Name);
     else if (target.Kind == Image)
         saved = Save_Image(target.Component->Bitmap, target.Name);
-    if (!saved) Raise_Error(run, 105);
+    if (!saved) Raise_Error(run, Error::Impossible_To_Save_File);
 }
 
 constexpr Handler_Binding Bindings[] = {

@@ -15,7 +15,7 @@ template <Beep_Kind Kind> void Statement_Beep(Run_State& run) { run.Devices.Beep
 bool Playable_Object(Run_State& run, Kind_Set accepted, int& n) {
     if (!Defined_Object_Argument(run, run.Argument_1, n)) return false;
     if (!accepted.Has(Kind_Of(run, n))) {
-        Raise_Error(run, 50);
+        Raise_Error(run, Error::Command_Not_For_Object_Kind);
         return false;
     }
     return true;
@@ -31,7 +31,7 @@ void Statement_Play(Run_State& run) {
     } else if (component) {
         if (Movie_Control* movie = Movie_Control_Of(component->Widget.data())) playing = movie->Play();
     }
-    if (!playing) Raise_Error(run, 49);
+    if (!playing) Raise_Error(run, Error::Sound_Cannot_Be_Played);
 }
 
 void Statement_Play_Wait(Run_State& run) {
@@ -39,7 +39,7 @@ void Statement_Play_Wait(Run_State& run) {
     if (!Playable_Object(run, {Kind::Sound}, n)) return;
     Object_Component* component = Component_Of(run, n);
     Sound_Player* player = component ? Sound_Player_Of(component->Media.get()) : nullptr;
-    if (!player || !player->Play_And_Wait(run)) Raise_Error(run, 49);
+    if (!player || !player->Play_And_Wait(run)) Raise_Error(run, Error::Sound_Cannot_Be_Played);
 }
 
 constexpr Handler_Binding Bindings[] = {

@@ -29,12 +29,12 @@ constexpr int Sprite_Kind = 1; // the only kind: a sprite made by SPRITE
 // rounding (77); the two loads accept 0.
 bool Sprite_Number_Value(Run_State& run, bool zero_accepted, double& value) {
     if (!Numeric_Value(run, run.Argument_1, value)) {
-        Raise_Error(run, 54);
+        Raise_Error(run, Error::Not_Correct_Sprite_Number_Expression);
         return false;
     }
     const bool above_floor = zero_accepted ? value >= 0 : value > 0;
     if (!(above_floor && value <= run.Windows->Sprites.Max_Sprites)) {
-        Raise_Error(run, 77);
+        Raise_Error(run, Error::Sprite_Number_Out_Of_Range);
         return false;
     }
     return true;
@@ -43,7 +43,7 @@ bool Sprite_Number_Value(Run_State& run, bool zero_accepted, double& value) {
 // A further numeric argument (29).
 bool Number_Argument(Run_State& run, const std::string& text, double& value) {
     if (!Numeric_Value(run, text, value)) {
-        Raise_Error(run, 29);
+        Raise_Error(run, Error::Not_Correct_Arithmetic_Expression);
         return false;
     }
     return true;
@@ -53,7 +53,7 @@ bool Number_Argument(Run_State& run, const std::string& text, double& value) {
 bool Factor_Argument(Run_State& run, const std::string& text, double& factor) {
     if (!Number_Argument(run, text, factor)) return false;
     if (!(factor > 0)) {
-        Raise_Error(run, 79);
+        Raise_Error(run, Error::Zero_Or_Negative_Value);
         return false;
     }
     return true;
@@ -63,7 +63,7 @@ bool Factor_Argument(Run_State& run, const std::string& text, double& factor) {
 bool Existing_Sprite(Run_State& run, double value, Sprite_Entry*& entry) {
     entry = Sprite_Entry_Of(run.Windows->Sprites, Real_To_Integer(value));
     if (!entry) {
-        Raise_Error(run, 114);
+        Raise_Error(run, Error::Sprite_Does_Not_Exist);
         return false;
     }
     return true;
@@ -100,7 +100,7 @@ void Statement_Sprite_Target_Is(Run_State& run) {
     int n = 0;
     if (!Defined_Object_Argument(run, run.Argument_1, n)) return;
     if (Kind_Of(run, n) != Kind::Scene2D) {
-        Raise_Error(run, 50);
+        Raise_Error(run, Error::Command_Not_For_Object_Kind);
         return;
     }
     run.Windows->Sprites.Target_Sprite = n;
@@ -111,23 +111,23 @@ void Statement_Sprite_Target_Is(Run_State& run) {
 void Statement_Sprite(Run_State& run) {
     double value = 0;
     if (!Numeric_Value(run, run.Argument_1, value)) {
-        Raise_Error(run, 54);
+        Raise_Error(run, Error::Not_Correct_Sprite_Number_Expression);
         return;
     }
     const int n = Real_To_Integer(value);
     if (n < 1) {
-        Raise_Error(run, 77);
+        Raise_Error(run, Error::Sprite_Number_Out_Of_Range);
         return;
     }
     Sprite_State& sprites = run.Windows->Sprites;
     if (n > sprites.Max_Sprites) sprites.Max_Sprites = n; // stays raised whatever follows
     // No SCENE2D, or the target scene was deleted and none chosen since.
     if (run.Windows->Objects.Kind_Tables[Kind::Scene2D].Live_Count == 0 || sprites.Target_Sprite == 0) {
-        Raise_Error(run, 90);
+        Raise_Error(run, Error::No_Scene2D_For_Sprite);
         return;
     }
     if (!Is_Sprite_Free(sprites, n)) {
-        Raise_Error(run, 91);
+        Raise_Error(run, Error::Sprite_Number_Already_Defined);
         return;
     }
     Sprite_Entry& entry = Register_Sprite(sprites, n, Sprite_Kind);
@@ -155,7 +155,7 @@ void Statement_Sprite_File_Load(Run_State& run) {
     if (!Sprite_Number_Value(run, true, value)) return;
     std::string name;
     if (!String_Value(run, run.Argument_2, name)) {
-        Raise_Error(run, 52);
+        Raise_Error(run, Error::Not_Correct_String_Expression);
         return;
     }
     Sprite_Entry* entry = nullptr;
@@ -167,7 +167,7 @@ void Statement_Sprite_File_Load(Run_State& run) {
     sprite->Place_In(Scene_Box(run, entry->Scene_Number));
     QImage picture;
     if (!Read_Bitmap_Resource_First(name, picture)) {
-        Raise_Error(run, 99);
+        Raise_Error(run, Error::Impossible_To_Load_File);
         return;
     }
     Loaded(run, *sprite, picture);
@@ -190,7 +190,8 @@ void Statement_Sprite_Image_Load(Run_State& run) {
         Kind_Of(run, m) == Kind::Image)
         if (const Object_Component* image = Component_Of(run, m)) picture = image->Bitmap;
     Loaded(run, *sprite, picture);
-    if (!picture.isNull() && sprite->Or_Image.isNull()) Raise_Error(run, 99); // no memory for the copy
+    // No memory for the copy.
+    if (!picture.isNull() && sprite->Or_Image.isNull()) Raise_Error(run, Error::Impossible_To_Load_File);
 }
 
 // ---- place

@@ -98,13 +98,13 @@ void Statement_Input(Run_State& run) {
     std::string prompt, variable = run.Argument_1;
     const bool has_prompt = text.size() >= 2 && text[0] == '"';
     if (has_prompt && !Split_Prompt(text, prompt, variable)) {
-        Raise_Error(run, 48);
+        Raise_Error(run, Error::Not_Correct_Expression);
         return;
     }
     Take_Focus(run);
     Variable_Reference reference;
     if (!Resolve_Variable(run, variable, reference)) {
-        Raise_Error(run, 28);
+        Raise_Error(run, Error::Not_Defined_Variable);
         return;
     }
     const int source_kind = run.Windows->Objects.Input_Source == 0 ? Kind::Form0 : run.Windows->Objects.Input_Source_Kind;
@@ -127,14 +127,14 @@ void Statement_Input(Run_State& run) {
     if (Is_String_Kind(reference.Kind)) {
         std::string value;
         if (!String_Value(run, input, value)) {
-            Raise_Error(run, 52);
+            Raise_Error(run, Error::Not_Correct_String_Expression);
             return;
         }
         Store_Text(run, reference, value);
     } else {
         double value = 0;
         if (!Numeric_Value(run, input, value)) {
-            Raise_Error(run, 29);
+            Raise_Error(run, Error::Not_Correct_Arithmetic_Expression);
             return;
         }
         Store_Number(run, reference, value);
@@ -146,7 +146,7 @@ template <double Print_State::*... Coordinates> void Statement_Locate(Run_State&
     double values[sizeof...(Coordinates)] = {};
     for (std::size_t i = 0; i < sizeof...(Coordinates); ++i)
         if (!Numeric_Value(run, *texts[i], values[i])) {
-            Raise_Error(run, 29);
+            Raise_Error(run, Error::Not_Correct_Arithmetic_Expression);
             return;
         }
     std::size_t i = 0;
