@@ -24,7 +24,12 @@ void Jump_To(Run_State& run, int index) { run.Current_Index = index; }
 bool Push_Gosub(Run_State& run) {
     run.Gosub_Depth += 1;
     if (run.Gosub_Depth > Max_Gosub_Depth) {
-        // The depth stays incremented, nothing is pushed.
+        // The depth stays incremented, nothing is pushed. A RETURN from the
+        // error's handler reads the slot at that depth: it holds 0 (the
+        // program goes on at its second statement, as such a RETURN always
+        // has), and it exists, so the read never passes the stack's end.
+        if (static_cast<int>(run.Gosub_Stack.size()) <= run.Gosub_Depth)
+            run.Gosub_Stack.resize(static_cast<std::size_t>(run.Gosub_Depth) + 1, 0);
         Raise_Structure_Error(run, Structure_Error::Too_Many_Nested_Gosub_Or_Events);
         return false;
     }
